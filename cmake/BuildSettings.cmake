@@ -1,0 +1,46 @@
+# What every target of this project is compiled with. None of it reaches a host.
+
+option(SPARKFIELD_PRECOMPILE "Precompile the headers of OGRE, GoogleTest and the standard library" ON)
+set(SPARKFIELD_SANITIZERS "" CACHE STRING "What to pass to -fsanitize=, such as address,undefined")
+
+if(PROJECT_IS_TOP_LEVEL AND NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
+    set(CMAKE_BUILD_TYPE Release CACHE STRING "The kind of build" FORCE)
+endif()
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+add_compile_options(-Wall -Wextra -Wpedantic)
+
+if(SPARKFIELD_SANITIZERS)
+    add_compile_options(-fsanitize=${SPARKFIELD_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=${SPARKFIELD_SANITIZERS})
+endif()
+
+if(PROJECT_IS_TOP_LEVEL)
+    find_program(SPARKFIELD_CCACHE ccache)
+    if(SPARKFIELD_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+        # Without this sloppiness ccache passes over every file that uses a precompiled header.
+        set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros ${SPARKFIELD_CCACHE})
+    endif()
+
+    find_program(SPARKFIELD_LLD ld.lld)
+    if(SPARKFIELD_LLD AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        add_link_options(-fuse-ld=lld)
+    endif()
+endif()
+
+# Precompiles what nearly every source includes, and any further headers that are named.
+function(sparkfield_precompile target)
+    if(NOT SPARKFIELD_PRECOMPILE)
+        return()
+    endif()
+    target_precompile_headers(${target} PRIVATE
+        <algorithm> <array> <functional> <memory> <optional> <span> <string_view> <unordered_map> <vector>
+        <OgreCamera.h> <OgreLogManager.h> <OgreMaterialManager.h> <OgreMovableObject.h> <OgreRoot.h>
+        <OgreSceneManager.h> <OgreSceneNode.h> <OgreScriptCompiler.h> <OgreScriptTranslator.h>
+        ${ARGN})
+    # A time stamp would make each precompiled header, and so all that is built on it, new to ccache.
+    target_compile_options(${target} PRIVATE "$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>")
+endfunction()

@@ -1,0 +1,4 @@
+include(CMakeFindDependencyMacro)
+find_dependency(OGRE 1.12 CONFIG)
+
+include("${CMAKE_CURRENT_LIST_DIR}/SparkfieldTargets.cmake")
