@@ -21,8 +21,13 @@ endif()
 if(PROJECT_IS_TOP_LEVEL)
     find_program(SPARKFIELD_CCACHE ccache)
     if(SPARKFIELD_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
-        # Without this sloppiness ccache passes over every file that uses a precompiled header.
-        set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros ${SPARKFIELD_CCACHE})
+        # What ccache needs to work with precompiled headers, and without preprocessing them again for each file.
+        set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros CCACHE_PCH_EXTSUM=1
+            CCACHE_DEPEND=1 ${SPARKFIELD_CCACHE})
+        if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+            # CMake would also name the header itself, by an absolute path that ccache takes into its hash.
+            set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
+        endif()
     endif()
 
     find_program(SPARKFIELD_LLD ld.lld)
@@ -41,6 +46,11 @@ function(sparkfield_precompile target)
         <OgreCamera.h> <OgreLogManager.h> <OgreMaterialManager.h> <OgreMovableObject.h> <OgreRoot.h>
         <OgreSceneManager.h> <OgreSceneNode.h> <OgreScriptCompiler.h> <OgreScriptTranslator.h>
         ${ARGN})
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        # The precompiled file holds the path of the build folder. With this stand-in for its checksum, checkouts share
+        # their objects in ccache; the headers inside still count, as clang lists them among each file's dependencies.
+        file(CONFIGURE OUTPUT CMakeFiles/${target}.dir/cmake_pch.hxx.pch.sum CONTENT ${target})
+    endif()
     # A time stamp would make each precompiled header, and so all that is built on it, new to ccache.
     target_compile_options(${target} PRIVATE "$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>")
 endfunction()
