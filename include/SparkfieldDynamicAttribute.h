@@ -1,0 +1,177 @@
+#pragma once
+
+#include "SparkfieldIElement.h"
+
+#include <OgreSimpleSpline.h>
+#include <OgreVector.h>
+
+#include <vector>
+
+namespace Sparkfield
+{
+
+enum class InterpolationType
+{
+    Linear,
+    Spline
+};
+
+/// A number that depends on one argument: the system's time for an emitter, mostly a particle's age for an affector.
+class SPARKFIELD_EXPORT DynamicAttribute : public IElement
+{
+public:
+    enum class DynamicAttributeType
+    {
+        Fixed,
+        Random,
+        Curved,
+        Oscillate
+    };
+
+    virtual float getValue(float x = 0) = 0;
+
+    /// Does nothing unless the target is of the same kind.
+    virtual void copyAttributesTo(DynamicAttribute* target) = 0;
+
+    DynamicAttributeType getType() const { return mType; }
+    void setType(DynamicAttributeType type) { mType = type; }
+
+protected:
+    explicit DynamicAttribute(DynamicAttributeType type = DynamicAttributeType::Fixed) : mType(type) {}
+
+private:
+    DynamicAttributeType mType;
+};
+
+/// The same value at every argument.
+class SPARKFIELD_EXPORT DynamicAttributeFixed : public DynamicAttribute
+{
+public:
+    explicit DynamicAttributeFixed(float value = 0) : DynamicAttribute(DynamicAttributeType::Fixed), mValue(value) {}
+
+    float getValue(float = 0) override { return mValue; }
+    virtual void setValue(float value) { mValue = value; }
+    void copyAttributesTo(DynamicAttribute* target) override;
+
+private:
+    float mValue;
+};
+
+/// A new uniform draw between two bounds at every evaluation.
+class SPARKFIELD_EXPORT DynamicAttributeRandom : public DynamicAttribute
+{
+public:
+    DynamicAttributeRandom() : DynamicAttribute(DynamicAttributeType::Random) {}
+
+    float getValue(float x = 0) override;
+    void copyAttributesTo(DynamicAttribute* target) override;
+
+    float getMin() const { return mMin; }
+    void setMin(float min) { mMin = min; }
+    float getMax() const { return mMax; }
+    void setMax(float max) { mMax = max; }
+
+    void setMinMax(float min, float max)
+    {
+        mMin = min;
+        mMax = max;
+    }
+
+private:
+    float mMin = 0;
+    float mMax = 0;
+};
+
+/// A curve through control points.
+///
+/// A linear curve is extrapolated below its first point and held after its last. A spline spaces its points evenly from
+/// 0 to the distance between the first and the last x.
+class SPARKFIELD_EXPORT DynamicAttributeCurved : public DynamicAttribute
+{
+public:
+    using ControlPointList = std::vector<Ogre::Vector2>;
+
+    explicit DynamicAttributeCurved(InterpolationType interpolationType = InterpolationType::Linear);
+    /// The copy is processed, whether or not the source is.
+    DynamicAttributeCurved(const DynamicAttributeCurved& other);
+    DynamicAttributeCurved& operator=(const DynamicAttributeCurved&) = default;
+
+    float getValue(float x = 0) override;
+    /// Appends the control points to those of the target, and processes them there.
+    void copyAttributesTo(DynamicAttribute* target) override;
+
+    InterpolationType getInterpolationType() const { return mInterpolationType; }
+    /// A change of type removes the control points.
+    void setInterpolationType(InterpolationType interpolationType);
+
+    /// Call `processControlPoints` after the last one.
+    virtual void addControlPoint(float x, float y) { mControlPoints.emplace_back(x, y); }
+    const ControlPointList& getControlPoints() const { return mControlPoints; }
+    std::size_t getNumControlPoints() const { return mControlPoints.size(); }
+    void removeAllControlPoints() { mControlPoints.clear(); }
+
+    /// Sorts the points and builds the spline.
+    void processControlPoints();
+
+protected:
+    /// The last point at or below x, or else the first. These three need at least one point.
+    ControlPointList::const_iterator _findNearestControlPointIterator(float x) const;
+    ControlPointList::const_iterator _getFirstValidIterator() const { return mControlPoints.begin(); }
+    ControlPointList::const_iterator _getLastValidIterator() const { return mControlPoints.end() - 1; }
+
+private:
+    float linearValue(float x) const;
+    float splineValue(float x) const;
+
+    InterpolationType mInterpolationType;
+    ControlPointList mControlPoints;
+    Ogre::SimpleSpline mSpline;
+    float mRange = 0;
+};
+
+/// base + amplitude * wave(phase + 2 pi * frequency * x)
+class SPARKFIELD_EXPORT DynamicAttributeOscillate : public DynamicAttribute
+{
+public:
+    enum class OscillationType
+    {
+        Sine,
+        Square
+    };
+
+    DynamicAttributeOscillate() : DynamicAttribute(DynamicAttributeType::Oscillate) {}
+
+    float getValue(float x = 0) override;
+    void copyAttributesTo(DynamicAttribute* target) override;
+
+    OscillationType getOscillationType() const { return mOscillationType; }
+    void setOscillationType(OscillationType oscillationType) { mOscillationType = oscillationType; }
+    float getFrequency() const { return mFrequency; }
+    void setFrequency(float frequency) { mFrequency = frequency; }
+    /// In radians.
+    float getPhase() const { return mPhase; }
+    void setPhase(float phase) { mPhase = phase; }
+    float getBase() const { return mBase; }
+    void setBase(float base) { mBase = base; }
+    float getAmplitude() const { return mAmplitude; }
+    void setAmplitude(float amplitude) { mAmplitude = amplitude; }
+
+private:
+    OscillationType mOscillationType = OscillationType::Sine;
+    float mFrequency = 1;
+    float mPhase = 0;
+    float mBase = 0;
+    float mAmplitude = 1;
+};
+
+/// Evaluates an attribute that may be missing.
+class SPARKFIELD_EXPORT DynamicAttributeHelper
+{
+public:
+    static float calculate(DynamicAttribute* attribute, float x, float defaultValue = 0)
+    {
+        return attribute ? attribute->getValue(x) : defaultValue;
+    }
+};
+
+} // namespace Sparkfield

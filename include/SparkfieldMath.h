@@ -1,0 +1,24 @@
+#pragma once
+
+#include <OgreVector.h>
+
+#include <cmath>
+
+namespace Sparkfield
+{
+
+/// No coordinate beyond this is handed to OGRE, whose assertions end the process once a sum or a square overflows.
+inline constexpr float WORLD_LIMIT = 1e15f;
+
+inline bool isFinite(const Ogre::Vector3& vector)
+{
+    return std::isfinite(vector.x) && std::isfinite(vector.y) && std::isfinite(vector.z);
+}
+
+/// Whether OGRE can take this as the position or scale of a node, or as the corner of a box. False for NaN.
+inline bool isPlaceable(const Ogre::Vector3& vector)
+{
+    return std::abs(vector.x) <= WORLD_LIMIT && std::abs(vector.y) <= WORLD_LIMIT && std::abs(vector.z) <= WORLD_LIMIT;
+}
+
+} // namespace Sparkfield

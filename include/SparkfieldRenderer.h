@@ -1,0 +1,126 @@
+#pragma once
+
+#include "SparkfieldTechniqueComponent.h"
+
+#include <OgreCommon.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace Sparkfield
+{
+
+class Particle;
+class ParticlePool;
+
+/// Turns the visual particles of a technique into something that OGRE draws.
+class SPARKFIELD_EXPORT ParticleRenderer : public TechniqueComponent
+{
+public:
+    static constexpr std::uint8_t DEFAULT_RENDER_QUEUE_GROUP = 50;
+    static constexpr bool DEFAULT_SORTED = false;
+    static constexpr std::uint8_t DEFAULT_TEXTURECOORDS_ROWS = 1;
+    static constexpr std::uint8_t DEFAULT_TEXTURECOORDS_COLUMNS = 1;
+    static constexpr bool DEFAULT_USE_SOFT_PARTICLES = false;
+    static constexpr float DEFAULT_SOFT_PARTICLES_CONTRAST_POWER = 0.8f;
+    static constexpr float DEFAULT_SOFT_PARTICLES_SCALE = 1.0f;
+    static constexpr float DEFAULT_SOFT_PARTICLES_DELTA = -1.0f;
+
+    ParticleRenderer() : TechniqueComponent(AliasType::Renderer) {}
+    ParticleRenderer(const ParticleRenderer&) = delete;
+    ParticleRenderer& operator=(const ParticleRenderer&) = delete;
+
+    const Ogre::String& getRendererType() const { return mRendererType; }
+    void setRendererType(Ogre::String rendererType) { mRendererType = std::move(rendererType); }
+
+    /// Whether `_prepare` has run. A renderer clears this to be prepared again in the next update.
+    bool isRendererInitialised() const { return mRendererInitialised; }
+    void setRendererInitialised(bool initialised) { mRendererInitialised = initialised; }
+
+    /// Whether the technique sorts its particles back to front before they are drawn.
+    bool isSorted() const { return mSorted; }
+    void setSorted(bool sorted) { mSorted = sorted; }
+
+    virtual std::uint8_t getRenderQueueGroup() const { return mRenderQueueGroup; }
+    virtual void setRenderQueueGroup(std::uint8_t queueId) { mRenderQueueGroup = queueId; }
+
+    virtual void setVisible(bool isVisible) { visible = isVisible; }
+
+    /// The texture as a regular atlas, counted row by row from the top left.
+    std::uint8_t getTextureCoordsRows() const { return mTextureCoordsRows; }
+    void setTextureCoordsRows(std::uint8_t rows);
+    std::uint8_t getTextureCoordsColumns() const { return mTextureCoordsColumns; }
+    void setTextureCoordsColumns(std::uint8_t columns);
+
+    /// The texture as an atlas of any rectangles, in texture coordinates.
+    void addTextureCoords(float left, float top, float width, float height);
+    const std::vector<Ogre::FloatRect>& getTextureCoords() const { return mTextureCoords; }
+
+    /// Rows times columns when either was set; otherwise the number of rectangles, and at least 1.
+    std::size_t getNumTextureCoords() const;
+
+    /// Whether particles fade where they come close to the surfaces of the scene.
+    bool getUseSoftParticles() const { return mUseSoftParticles; }
+    void setUseSoftParticles(bool use) { mUseSoftParticles = use; }
+    float getSoftParticlesContrastPower() const { return mSoftParticlesContrastPower; }
+    void setSoftParticlesContrastPower(float power) { mSoftParticlesContrastPower = power; }
+    float getSoftParticlesScale() const { return mSoftParticlesScale; }
+    void setSoftParticlesScale(float scale) { mSoftParticlesScale = scale; }
+    float getSoftParticlesDelta() const { return mSoftParticlesDelta; }
+    void setSoftParticlesDelta(float delta) { mSoftParticlesDelta = delta; }
+
+    virtual void _prepare(ParticleTechnique* technique) = 0;
+    virtual void _unprepare(ParticleTechnique*) {}
+    virtual void _notifyStart() { setVisible(true); }
+    virtual void _notifyStop() { setVisible(false); }
+    /// Called in every update, whether or not the scale has changed.
+    virtual void _notifyRescaled(const Ogre::Vector3& scale) { rendererScale = scale; }
+    /// The system's new node; null when it was detached.
+    virtual void _notifyAttached(Ogre::Node* parent, bool isTagPoint = false) = 0;
+    /// Also called before preparation, when a material of that name may not exist yet.
+    virtual void _setMaterialName(const Ogre::String& materialName) = 0;
+    /// The number of visual particles that the pool can hold.
+    virtual void _notifyParticleQuota(std::size_t quota) = 0;
+    /// The size of particles without one of their own, scaled already.
+    virtual void _notifyDefaultDimensions(float width, float height, float depth) = 0;
+    /// These two come for each particle and frame.
+    virtual void _notifyParticleResized() = 0;
+    virtual void _notifyParticleZRotated() {}
+
+    /// Called for every live particle in every update, before it moves.
+    virtual void _processParticle(ParticleTechnique*, Particle*, float /*timeElapsed*/, bool /*firstParticle*/) {}
+    /// Called once for each viewport. An override calls this version first.
+    virtual void _updateRenderQueue(Ogre::RenderQueue* queue, Ogre::Camera* camera, const Ogre::Camera* lodCamera,
+                                    ParticlePool* pool);
+    virtual Ogre::SortMode _getSortMode() const = 0;
+
+    /// Copies every setting into a renderer of the same type. An override calls this version first.
+    virtual void copyAttributesTo(ParticleRenderer* renderer) { copyParentAttributesTo(renderer); }
+    virtual void copyParentAttributesTo(ParticleRenderer* renderer);
+
+    /// Whether what is drawn turns with the system's node by itself. If not, a keep-local system turns the particles.
+    bool rendererRotatesWithNode = false;
+
+protected:
+    bool visible = true;
+    bool cullIndividually = false;
+    bool textureCoordsRowsAndColumnsSet = false;
+    bool textureCoordsDefined = false;
+    /// The scale of the system.
+    Ogre::Vector3 rendererScale{1, 1, 1};
+
+private:
+    Ogre::String mRendererType;
+    bool mRendererInitialised = false;
+    bool mSorted = DEFAULT_SORTED;
+    std::uint8_t mRenderQueueGroup = DEFAULT_RENDER_QUEUE_GROUP;
+    std::uint8_t mTextureCoordsRows = DEFAULT_TEXTURECOORDS_ROWS;
+    std::uint8_t mTextureCoordsColumns = DEFAULT_TEXTURECOORDS_COLUMNS;
+    std::vector<Ogre::FloatRect> mTextureCoords;
+    bool mUseSoftParticles = DEFAULT_USE_SOFT_PARTICLES;
+    float mSoftParticlesContrastPower = DEFAULT_SOFT_PARTICLES_CONTRAST_POWER;
+    float mSoftParticlesScale = DEFAULT_SOFT_PARTICLES_SCALE;
+    float mSoftParticlesDelta = DEFAULT_SOFT_PARTICLES_DELTA;
+};
+
+} // namespace Sparkfield

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "SparkfieldExport.h"
+
+#include <OgrePrerequisites.h>
+#include <OgreSharedPtr.h>
+
+namespace Ogre
+{
+class AbstractNode;
+class ScriptCompiler;
+} // namespace Ogre
+
+namespace Sparkfield
+{
+
+/// The hooks through which a factory is offered the parts of a script section that only its type understands.
+class SPARKFIELD_EXPORT ScriptReader
+{
+public:
+    virtual ~ScriptReader() = default;
+
+    /// The library itself never calls this.
+    virtual void translate(Ogre::ScriptCompiler*, const Ogre::SharedPtr<Ogre::AbstractNode>&) {}
+    /// True when the property was read.
+    virtual bool translateChildProperty(Ogre::ScriptCompiler*, const Ogre::SharedPtr<Ogre::AbstractNode>&)
+    {
+        return false;
+    }
+    /// True when the sub-section was read.
+    virtual bool translateChildObject(Ogre::ScriptCompiler*, const Ogre::SharedPtr<Ogre::AbstractNode>&)
+    {
+        return false;
+    }
+};
+
+} // namespace Sparkfield

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "SparkfieldIAlias.h"
+#include "SparkfieldIElement.h"
+#include "SparkfieldLink.h"
+
+#include <OgreVector.h>
+
+namespace Sparkfield
+{
+
+class ParticleSystem;
+class ParticleTechnique;
+
+/// What emitters, affectors, observers, behaviours, externs and renderers share: they belong to a technique.
+class SPARKFIELD_EXPORT TechniqueComponent : public IAlias, public IElement
+{
+public:
+    /// Null when there is none. A clone carries its source's technique without being one of its components.
+    ParticleTechnique* getParentTechnique() const { return mParentTechnique; }
+    void setParentTechnique(ParticleTechnique* technique);
+
+    /// The system of the parent technique; null without either.
+    ParticleSystem* _getParentSystem() const;
+    /// Seconds since that system started; 0 without one.
+    float _getSystemTime() const;
+
+protected:
+    using IAlias::IAlias;
+
+    /// Where a point given relative to the technique lies in the world.
+    Ogre::Vector3 _toWorld(const Ogre::Vector3& offset) const;
+
+private:
+    Link<ParticleTechnique> mParentTechnique;
+};
+
+} // namespace Sparkfield

@@ -1,0 +1,166 @@
+#include "SparkfieldEmitter.h"
+
+#include "SparkfieldTechnique.h"
+
+namespace Sparkfield
+{
+
+const Ogre::Vector3& ParticleEmitter::getDerivedPosition()
+{
+    if (mOpenBatches == 0)
+        mDerivedPosition = _isMarkedForEmission() ? position : _toWorld(mEmitterScale * position);
+    return mDerivedPosition;
+}
+
+void ParticleEmitter::setEmitsName(const Ogre::String& emitsName)
+{
+    mEmitsName = emitsName;
+    if (mEmitsName.empty())
+        return;
+
+    // The mark lasts until the technique has worked out who really is emitted.
+    _setMarkedForEmission(true);
+    if (ParticleTechnique* technique = getParentTechnique())
+        technique->_notifyEmissionChange();
+}
+
+void ParticleEmitter::setEnabled(bool enabled)
+{
+    Particle::setEnabled(enabled);
+    _initTimeBased();
+}
+
+void ParticleEmitter::setDynDuration(DynamicAttribute* duration)
+{
+    mDuration.set(duration);
+    _initTimeBased();
+}
+
+void ParticleEmitter::setDynRepeatDelay(DynamicAttribute* repeatDelay)
+{
+    mRepeatDelay.set(repeatDelay);
+    _initTimeBased();
+}
+
+void ParticleEmitter::setParticleDirection(const Ogre::Vector3& particleDirection)
+{
+    mMotion.originalDirection = particleDirection;
+    mMotion.direction = particleDirection.normalisedCopy();
+    mUpVector = mMotion.direction.perpendicular().normalisedCopy();
+}
+
+bool ParticleEmitter::makeParticleLocal(Particle* particle)
+{
+    if (!particle)
+        return true;
+    if (!_isFollowedBy(*particle))
+        return false;
+
+    particle->position += getDerivedPosition() - latestPosition;
+    return true;
+}
+
+void ParticleEmitter::_initForEmission()
+{
+    Particle::_initForEmission();
+    ++mLifeCount;
+    _notifyStart();
+}
+
+void ParticleEmitter::_initForExpiration(ParticleTechnique* technique, float timeElapsed)
+{
+    Particle::_initForExpiration(technique, timeElapsed);
+    _notifyStop();
+}
+
+void ParticleEmitter::_notifyStart()
+{
+    latestPosition = getDerivedPosition();
+    mCounter.restart();
+    mDurationRemaining = 0;
+    mRepeatDelayRemaining = 0;
+    setEnabled(_getOriginalEnabled());
+    _pushEmitterEvent(EVENT_EMITTER_STARTED);
+}
+
+std::uint16_t ParticleEmitter::_calculateRequestedParticles(float timeElapsed)
+{
+    if (mEnabled.current)
+    {
+        const std::uint16_t count = countDue(timeElapsed);
+        if (mDuration.isSet() && (mDurationRemaining -= timeElapsed) <= 0)
+            setEnabled(false);
+        return count;
+    }
+
+    if (mRepeatDelay.isSet() && (mRepeatDelayRemaining -= timeElapsed) <= 0)
+    {
+        const ParticleTechnique* technique = getParentTechnique();
+        if (!technique || !technique->isStopFade())
+            setEnabled(true);
+    }
+    return 0;
+}
+
+std::uint16_t ParticleEmitter::countDue(float timeElapsed)
+{
+    if (!mEmissionRate.get() || !_getParentSystem())
+        return 0;
+
+    float rate = now(mEmissionRate);
+    mRateDependency.affect(rate, getParentTechnique()->getCameraSquareDistance());
+    return mCounter.count(rate, timeElapsed);
+}
+
+void ParticleEmitter::_initTimeBased()
+{
+    if (mEnabled.current)
+    {
+        if (mDuration.isSet() && getParentTechnique())
+            mDurationRemaining = now(mDuration);
+        if (mDurationRemaining > 0)
+            mRepeatDelayRemaining = 0;
+    }
+    else if (mRepeatDelay.isSet() && getParentTechnique())
+        mRepeatDelayRemaining = now(mRepeatDelay);
+}
+
+void ParticleEmitter::pushEvent(SparkfieldEvent& event)
+{
+    if (ParticleTechnique* technique = getParentTechnique())
+        technique->pushEvent(event);
+}
+
+void ParticleEmitter::_pushEmitterEvent(EventType eventType)
+{
+    SparkfieldEvent event{eventType, COMPONENT_EMITTER, mName, nullptr, this};
+    pushEvent(event);
+}
+
+void ParticleEmitter::copyAttributesTo(ParticleEmitter* emitter)
+{
+    copyParentAttributesTo(emitter);
+    emitter->mEmitterType = mEmitterType;
+}
+
+void ParticleEmitter::copyParentAttributesTo(ParticleEmitter* emitter)
+{
+    Particle::copyAttributesTo(emitter);
+    emitter->mName = mName;
+    emitter->mEmitsType = mEmitsType;
+    emitter->setEmitsName(mEmitsName);
+    emitter->_setMarkedForEmission(_isMarkedForEmission());
+    emitter->setParentTechnique(getParentTechnique());
+    emitter->mEmitterScale = mEmitterScale;
+
+    emitter->mEmissionRate = mEmissionRate;
+    emitter->mRateDependency = mRateDependency;
+    emitter->mCounter.copySettingsFrom(mCounter);
+    emitter->mDuration = mDuration;
+    emitter->mRepeatDelay = mRepeatDelay;
+    emitter->mMotion = mMotion;
+    emitter->mLook = mLook;
+    emitter->_initTimeBased();
+}
+
+} // namespace Sparkfield

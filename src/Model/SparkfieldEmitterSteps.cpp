@@ -1,0 +1,154 @@
+// The steps by which an emitter starts a particle. Their order is the order in which random numbers are drawn.
+
+#include "SparkfieldEmitter.h"
+
+#include "SparkfieldTechnique.h"
+#include "SparkfieldVisualParticle.h"
+
+#include <OgreMath.h>
+
+namespace Sparkfield
+{
+
+namespace
+{
+
+Ogre::Vector3 defaultDimensionsOf(const ParticleTechnique* technique)
+{
+    if (technique)
+        return {technique->getDefaultWidth(), technique->getDefaultHeight(), technique->getDefaultDepth()};
+    return {ParticleTechnique::DEFAULT_WIDTH, ParticleTechnique::DEFAULT_HEIGHT, ParticleTechnique::DEFAULT_DEPTH};
+}
+
+} // namespace
+
+void ParticleEmitter::_initParticleForEmission(Particle* particle)
+{
+    particle->parentEmitter = this;
+    particle->mParentEmitterLife = mLifeCount;
+    _initParticlePosition(particle);
+    _initParticleDirection(particle);
+    _initParticleVelocity(particle);
+    _initParticleOrientation(particle);
+    _initParticleMass(particle);
+    _initParticleColour(particle);
+    _initParticleTextureCoords(particle);
+    particle->timeToLive = particle->totalTimeToLive = _initParticleTimeToLive();
+    _initParticleDimensions(particle);
+}
+
+void ParticleEmitter::_initParticlePosition(Particle* particle)
+{
+    _place(*particle, getDerivedPosition());
+}
+
+void ParticleEmitter::_generateAngle(Ogre::Radian& angle)
+{
+    angle = Ogre::Radian(Ogre::Math::AngleUnitsToRadians(now(mMotion.angle)));
+
+    const DynamicAttribute* attribute = mMotion.angle.get();
+    if (attribute && attribute->getType() == DynamicAttribute::DynamicAttributeType::Fixed)
+        angle *= Ogre::Math::UnitRandom();
+}
+
+void ParticleEmitter::_initParticleDirection(Particle* particle)
+{
+    Ogre::Radian angle;
+    _generateAngle(angle);
+    _aim(*particle, angle != Ogre::Radian(0) ? mMotion.direction.randomDeviant(angle, mUpVector) : mMotion.direction);
+}
+
+void ParticleEmitter::_initParticleVelocity(Particle* particle)
+{
+    particle->originalVelocity = now(mMotion.velocity, 1);
+    particle->direction *= particle->originalVelocity;
+    particle->originalScaledDirectionLength = particle->direction.length();
+}
+
+void ParticleEmitter::_initParticleOrientation(Particle* particle)
+{
+    VisualParticle* visual = asVisual(particle);
+    if (!visual)
+        return;
+
+    const auto& [value, start, end, rangeSet] = mLook.orientation;
+    visual->orientation = rangeSet ? Ogre::Quaternion::nlerp(Ogre::Math::UnitRandom(), start, end, true) : value;
+    visual->originalOrientation = visual->orientation;
+}
+
+void ParticleEmitter::_initParticleMass(Particle* particle)
+{
+    particle->mass = now(mMotion.mass, Particle::DEFAULT_MASS);
+}
+
+void ParticleEmitter::_initParticleColour(Particle* particle)
+{
+    VisualParticle* visual = asVisual(particle);
+    if (!visual)
+        return;
+
+    const auto& [value, start, end, rangeSet] = mLook.colour;
+    visual->colour = value;
+    if (rangeSet)
+    {
+        visual->colour.r = Ogre::Math::RangeRandom(start.r, end.r);
+        visual->colour.g = Ogre::Math::RangeRandom(start.g, end.g);
+        visual->colour.b = Ogre::Math::RangeRandom(start.b, end.b);
+        visual->colour.a = Ogre::Math::RangeRandom(start.a, end.a);
+    }
+    visual->originalColour = visual->colour;
+}
+
+void ParticleEmitter::_initParticleTextureCoords(Particle* particle)
+{
+    VisualParticle* visual = asVisual(particle);
+    if (!visual)
+        return;
+
+    const auto& [value, start, end, rangeSet] = mLook.textureCoords;
+    const float index = rangeSet ? Ogre::Math::RangeRandom(start, float(end) + 0.999f) : float(value);
+    visual->textureCoordinateIndex = std::uint16_t(std::min(index, 65535.0f));
+}
+
+float ParticleEmitter::_initParticleTimeToLive()
+{
+    return now(mMotion.timeToLive, Particle::DEFAULT_TTL);
+}
+
+void ParticleEmitter::_initParticleDimensions(Particle* particle)
+{
+    VisualParticle* visual = asVisual(particle);
+    if (!visual)
+        return;
+
+    // Nothing of the size of its last life is left to a particle.
+    visual->width = visual->height = visual->depth = 1;
+    visual->ownDimensions = false;
+
+    const auto given = [this](const Attribute& dimension) { return dimension.isSet() ? now(dimension) : 0; };
+    if (mLook.allDimensions.isSet() && mLook.allDimensions.get())
+    {
+        const Ogre::Vector3 size = mEmitterScale * now(mLook.allDimensions);
+        visual->setOwnDimensions(size.x, size.y, size.z);
+    }
+    else if (mLook.width.isSet() || mLook.height.isSet() || mLook.depth.isSet())
+    {
+        const Ogre::Vector3 size =
+            mEmitterScale * Ogre::Vector3{given(mLook.width), given(mLook.height), given(mLook.depth)};
+        visual->setOwnDimensions(size.x, size.y, size.z);
+    }
+    else
+    {
+        const Ogre::Vector3 size = mEmitterScale * defaultDimensionsOf(getParentTechnique());
+        visual->width = size.x;
+        visual->height = size.y;
+        visual->depth = size.z;
+        visual->_calculateBoundingSphereRadius();
+    }
+
+    visual->originalWidth = visual->width;
+    visual->originalHeight = visual->height;
+    visual->originalDepth = visual->depth;
+}
+
+} // namespace Sparkfield

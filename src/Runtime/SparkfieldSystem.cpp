@@ -1,0 +1,456 @@
+// The structure of a system, its states and its events.
+
+#include "SparkfieldSystem.h"
+
+#include "Runtime/SparkfieldScopedFlag.h"
+#include "SparkfieldOwnedNode.h"
+#include "SparkfieldSystemFactory.h"
+#include "SparkfieldSystemManager.h"
+
+#include <OgreRoot.h>
+#include <OgreSceneManager.h>
+
+namespace Sparkfield
+{
+
+namespace
+{
+
+/// A node does not know that an ancestor has moved until OGRE updates the scene graph.
+void refreshFromTheTop(Ogre::Node* node)
+{
+    if (!node)
+        return;
+
+    refreshFromTheTop(node->getParent());
+    node->Ogre::Node::_update(false, true);
+}
+
+} // namespace
+
+ParticleSystem::ParticleSystem(const Ogre::String& name)
+    : ParticleSystem(name, Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME)
+{
+}
+
+ParticleSystem::ParticleSystem(const Ogre::String& name, const Ogre::String& resourceGroupName)
+    : Ogre::MovableObject(name), Particle(ParticleType::System)
+{
+    mSettings.resourceGroupName = resourceGroupName;
+}
+
+ParticleSystem::~ParticleSystem()
+{
+    shutDown();
+}
+
+void ParticleSystem::retire()
+{
+    mRetired = true;
+    ++mStops;
+    mController.release();
+    setVisible(false);
+}
+
+void ParticleSystem::shutDown()
+{
+    if (std::exchange(mShutDown, true))
+        return;
+
+    const Call call(*this);
+    retire();
+    _pushSystemEvent(EVENT_DELETING);
+    mListeners.clear();
+    mRun.state = STATE_STOPPED;
+    destroyAllTechniques();
+    detachFromParent();
+
+    if (ParticleTechnique* owner = mPoolOwner)
+        owner->_getParticlePool()->_forgetSystem(this);
+    mPoolOwner = nullptr;
+    parentEmitter = nullptr;
+    mSceneManager = nullptr;
+    Particle::_anchor().cut();
+}
+
+ParticleSystem& ParticleSystem::operator=(const ParticleSystem& other)
+{
+    if (this == &other)
+        return *this;
+
+    const Call call(*this);
+    std::vector<Owned<ParticleTechnique>> clones;
+    other.mTechniques.forEach(
+        [&](ParticleTechnique& technique)
+        { clones.emplace_back(ParticleSystemManager::getSingleton().cloneTechnique(&technique)); });
+
+    mSettings = other.mSettings;
+    mRun = other.mRun;
+    destroyAllTechniques();
+    mSuppressNotifyEmissionChange = true;
+    for (Owned<ParticleTechnique>& clone : clones)
+        addTechnique(clone.release());
+    mSuppressNotifyEmissionChange = false;
+    _notifyEmissionChange();
+    return *this;
+}
+
+// Playing
+
+void ParticleSystem::start()
+{
+    const Call call(*this);
+    if (!mRetired)
+        _pushSystemEvent(EVENT_STARTING);
+    if (mRetired)
+        return;
+
+    setVisible(true);
+    mRun = {.state = STATE_STARTED, .fastForwardDue = mSettings.fastForwardSet};
+    mLastVisibleFrame = 0;
+    mTimeSinceLastVisible = 0;
+    mLastLodIndex = 0;
+    mParticlesPresent = false;
+    mFirstStep = true;
+    mEnabled.current = true;
+    mBoundsUpdateTime = mOriginalBoundsUpdateTime;
+    setLocalBox({Ogre::Vector3::ZERO, Ogre::Vector3::ZERO});
+
+    if (!_isMarkedForEmission())
+        position = Ogre::Vector3::ZERO;
+    refreshFromTheTop(getParentNode());
+    rememberPlace();
+
+    const std::uint32_t stops = mStops;
+    mTechniques.forEach(
+        [&](ParticleTechnique& technique)
+        {
+            if (mStops == stops)
+                technique._notifyStart();
+        });
+    fastForward();
+    _pushSystemEvent(EVENT_STARTED);
+}
+
+void ParticleSystem::start(float stopTime)
+{
+    const Call call(*this);
+    start();
+    stop(stopTime);
+}
+
+void ParticleSystem::startAndStopFade(float stopTime)
+{
+    const Call call(*this);
+    start();
+    stopFade(stopTime);
+}
+
+void ParticleSystem::stop()
+{
+    if (mRun.state == STATE_STOPPED || mStopping)
+        return;
+
+    const Call call(*this);
+    {
+        const ScopedFlag stopping(mStopping);
+        _pushSystemEvent(EVENT_STOPPING);
+        ++mStops;
+        setVisible(false);
+        mTechniques.forEach([](ParticleTechnique& technique) { technique._notifyStop(); });
+    }
+    _resetBounds();
+    mRun.state = STATE_STOPPED;
+    mRun.stopFadeSet = false;
+    mEnabled.current = false;
+    _pushSystemEvent(EVENT_STOPPED);
+}
+
+void ParticleSystem::stopFade()
+{
+    mTechniques.forEach(
+        [](ParticleTechnique& technique)
+        {
+            for (std::size_t index = 0; index < technique.getNumEmitters(); ++index)
+                technique.getEmitter(index)->_setEnabledForNow(false);
+        });
+    mRun.stopFadeSet = true;
+}
+
+void ParticleSystem::stopFade(float stopTime)
+{
+    setFixedTimeout(stopTime);
+    mRun.stopFadeSet = true;
+}
+
+bool ParticleSystem::hasTimedOut() const
+{
+    return mSettings.fixedTimeout.on && mRun.timeElapsedSinceStart >= mSettings.fixedTimeout.seconds;
+}
+
+bool ParticleSystem::isStopFade() const
+{
+    return mRun.stopFadeSet && (!mSettings.fixedTimeout.on || hasTimedOut());
+}
+
+void ParticleSystem::pause()
+{
+    const Call call(*this);
+    if (mRun.state != STATE_STOPPED)
+        _pushSystemEvent(EVENT_PAUSING);
+    if (mRun.state == STATE_STOPPED)
+        return;
+
+    if (std::exchange(mRun.state, STATE_PAUSED) != STATE_PAUSED)
+        mRun.pauseTimeElapsed = 0;
+    mTechniques.forEach([](ParticleTechnique& technique) { technique._notifyPause(); });
+    _pushSystemEvent(EVENT_PAUSED);
+}
+
+void ParticleSystem::pause(float pauseTime)
+{
+    const Call call(*this);
+    pause();
+    setPauseTime(pauseTime);
+}
+
+void ParticleSystem::resume()
+{
+    const Call call(*this);
+    if (mRun.state != STATE_STOPPED)
+        _pushSystemEvent(EVENT_RESUMING);
+    if (mRun.state == STATE_STOPPED)
+        return;
+
+    mRun.state = STATE_STARTED;
+    mTechniques.forEach([](ParticleTechnique& technique) { technique._notifyResume(); });
+    _pushSystemEvent(EVENT_RESUMED);
+}
+
+void ParticleSystem::setEnabled(bool enabled)
+{
+    Particle::setEnabled(enabled);
+    if (!enabled)
+        stop();
+    else if (mRun.state != STATE_STARTED)
+        start();
+}
+
+void ParticleSystem::setFastForward(float time, float interval)
+{
+    mSettings.fastForwardSet = mRun.fastForwardDue = true;
+    mSettings.fastForwardTime = time;
+    mSettings.fastForwardInterval = interval;
+}
+
+void ParticleSystem::setUseController(bool useController)
+{
+    mUseController = useController;
+    if (!useController)
+        mController.release();
+}
+
+// Scale
+
+void ParticleSystem::setScale(const Ogre::Vector3& scale)
+{
+    mSettings.scale = scale;
+    _notifyRescaled();
+}
+
+void ParticleSystem::setScaleVelocity(float scaleVelocity)
+{
+    mSettings.scaleVelocity = scaleVelocity;
+    _notifyVelocityRescaled();
+}
+
+void ParticleSystem::_notifyRescaled()
+{
+    mTechniques.forEach([this](ParticleTechnique& technique) { technique._notifyRescaled(getScale()); });
+}
+
+void ParticleSystem::_notifyVelocityRescaled()
+{
+    mTechniques.forEach([this](ParticleTechnique& technique)
+                        { technique._notifyVelocityRescaled(getScaleVelocity()); });
+}
+
+// Techniques
+
+ParticleTechnique* ParticleSystem::createTechnique()
+{
+    ParticleTechnique* technique = ParticleSystemManager::getSingleton().createTechnique();
+    addTechnique(technique);
+    return technique;
+}
+
+void ParticleSystem::addTechnique(ParticleTechnique* technique)
+{
+    if (!technique || technique->_getPoolOwner())
+        return;
+
+    // A clone names a parent that does not hold it.
+    for (const ParticleSystem* holder : {this, technique->getParentSystem()})
+        if (holder && holder->mTechniques.contains(technique))
+            return;
+
+    mTechniques.add(Owned<ParticleTechnique>(technique));
+    technique->setParentSystem(this);
+    technique->_notifyRescaled(getScale());
+    technique->_notifyVelocityRescaled(getScaleVelocity());
+    _notifyEmissionChange();
+}
+
+void ParticleSystem::removeTechnique(ParticleTechnique* technique)
+{
+    const Call call(*this);
+    if (ParticleTechnique* removed = mTechniques.take(technique).release())
+        removed->_leaveSystem();
+    _notifyEmissionChange();
+}
+
+void ParticleSystem::destroyTechnique(ParticleTechnique* technique)
+{
+    if (mTechniques.contains(technique))
+        ParticleSystemManager::getSingleton().destroyTechnique(technique);
+    else
+        _notifyEmissionChange();
+}
+
+void ParticleSystem::destroyAllTechniques()
+{
+    const Call call(*this);
+    while (!mTechniques.empty())
+        mTechniques.take(mTechniques.at(0))->_leaveSystem();
+}
+
+bool ParticleSystem::hasExternType(const Ogre::String& externType) const
+{
+    return mTechniques.find([&](const ParticleTechnique& technique) { return technique.getExternType(externType); });
+}
+
+std::size_t ParticleSystem::getNumberOfEmittedParticles() const
+{
+    std::size_t count = 0;
+    mTechniques.forEach([&](const ParticleTechnique& technique) { count += technique.getNumberOfEmittedParticles(); });
+    return count;
+}
+
+std::size_t ParticleSystem::getNumberOfEmittedParticles(ParticleType type) const
+{
+    std::size_t count = 0;
+    mTechniques.forEach([&](const ParticleTechnique& technique)
+                        { count += technique.getNumberOfEmittedParticles(type); });
+    return count;
+}
+
+void ParticleSystem::_notifyEmissionChange()
+{
+    if (!mSuppressNotifyEmissionChange)
+        _markForEmission();
+}
+
+void ParticleSystem::_markForEmission()
+{
+    _resetMarkForEmission();
+    mTechniques.forEach(
+        [](ParticleTechnique& technique)
+        {
+            technique.suppressNotifyEmissionChange(false);
+            technique._markForEmission();
+        });
+}
+
+void ParticleSystem::_resetMarkForEmission()
+{
+    mTechniques.forEach([](ParticleTechnique& technique) { technique._setMarkedForEmission(false); });
+}
+
+// Events
+
+void ParticleSystem::pushEvent(SparkfieldEvent& event)
+{
+    const Call call(*this);
+    mListeners.notify([&](ParticleSystemListener& listener) { listener.particleSystemEvent(this, event); });
+}
+
+void ParticleSystem::_pushSystemEvent(EventType eventType)
+{
+    if (mListeners.empty())
+        return;
+
+    SparkfieldEvent event{eventType, COMPONENT_SYSTEM, getName(), nullptr, nullptr};
+    pushEvent(event);
+}
+
+// As an OGRE object
+
+const Ogre::String& ParticleSystem::getMovableType() const
+{
+    return ParticleSystemFactory::SF_FACTORY_TYPE_NAME;
+}
+
+void ParticleSystem::setRenderQueueGroup(Ogre::uint8 queueId)
+{
+    Ogre::MovableObject::setRenderQueueGroup(std::min<Ogre::uint8>(queueId, Ogre::RENDER_QUEUE_MAX));
+    mTechniques.forEach([queueId](ParticleTechnique& technique) { technique.setRenderQueueGroup(queueId); });
+}
+
+void ParticleSystem::_notifyManager(Ogre::SceneManager* sceneManager)
+{
+    Ogre::MovableObject::_notifyManager(sceneManager);
+    mSceneManager = sceneManager;
+}
+
+void ParticleSystem::_notifyAttached(Ogre::Node* parent, bool isTagPoint)
+{
+    const Call call(*this);
+    _pushSystemEvent(EVENT_ATTACHING);
+    Ogre::MovableObject::_notifyAttached(parent, isTagPoint);
+
+    if (!parent)
+        mController.release();
+    else if (!mController.exists())
+    {
+        mTimeSinceLastVisible = 0;
+        mLastVisibleFrame = std::uint32_t(Ogre::Root::getSingleton().getNextFrameNumber());
+        if (mUseController && !mRetired)
+            mController.create(*this);
+    }
+
+    mTechniques.forEach([&](ParticleTechnique& technique) { technique._notifyAttached(parent, isTagPoint); });
+    _pushSystemEvent(EVENT_ATTACHED);
+}
+
+// As a particle
+
+void ParticleSystem::_initForEmission()
+{
+    Particle::_initForEmission();
+    if (!mPoolOwner)
+        start();
+}
+
+void ParticleSystem::_startAsParticle()
+{
+    if (Ogre::Node* node = getParentNode())
+        placeInWorld(*node, position);
+    start();
+}
+
+void ParticleSystem::_initForExpiration(ParticleTechnique* technique, float timeElapsed)
+{
+    Particle::_initForExpiration(technique, timeElapsed);
+    stop();
+}
+
+void ParticleSystem::_process(ParticleTechnique* technique, float timeElapsed)
+{
+    Particle::_process(technique, timeElapsed);
+
+    const ParticleSystem* owner = technique ? technique->getParentSystem() : nullptr;
+    if (getParentNode() && owner && owner->isAttached())
+        placeInWorld(*getParentNode(), position);
+}
+
+} // namespace Sparkfield

@@ -1,0 +1,48 @@
+#include "SparkfieldSystemController.h"
+
+#include "Runtime/SparkfieldScopedFlag.h"
+#include "SparkfieldSystem.h"
+#include "SparkfieldSystemManager.h"
+
+#include <OgreControllerManager.h>
+#include <OgreRoot.h>
+
+namespace Sparkfield
+{
+
+ParticleSystemUpdateValue::ParticleSystemUpdateValue(ParticleSystem* system) : mSystem(system) {}
+
+void ParticleSystemUpdateValue::setValue(float timeElapsed)
+{
+    const ScopedFlag inCall(mInCall);
+    if (mSystem && Ogre::Root::getSingleton().getNextFrameNumber() != mSkippedFrame)
+        mSystem->_update(timeElapsed);
+}
+
+void SystemController::create(ParticleSystem& system)
+{
+    Ogre::ControllerManager* controllers = Ogre::ControllerManager::getSingletonPtr();
+    if (mController || !controllers)
+        return;
+
+    auto value = std::make_shared<ParticleSystemUpdateValue>(&system);
+    if (mValue && mValue->mInCall) // Moved to another node from inside its update: it has had this frame's time.
+        value->mSkippedFrame = Ogre::Root::getSingleton().getNextFrameNumber();
+    mValue = value;
+    mController = controllers->createFrameTimePassthroughController(Ogre::ControllerValueRealPtr(value));
+}
+
+void SystemController::release()
+{
+    Ogre::Controller<float>* controller = std::exchange(mController, nullptr);
+    if (!controller)
+        return;
+
+    mValue->mSystem = nullptr;
+    if (mValue->mInCall)
+        ParticleSystemManager::getSingleton()._destroyAtFrameEnd(controller);
+    else if (Ogre::ControllerManager* controllers = Ogre::ControllerManager::getSingletonPtr())
+        controllers->destroyController(controller);
+}
+
+} // namespace Sparkfield

@@ -1,0 +1,418 @@
+// What a system does in every frame: update its techniques, keep its bounds, and pick the level of detail.
+
+#include "SparkfieldSystem.h"
+
+#include "Runtime/SparkfieldScopedFlag.h"
+#include "SparkfieldMath.h"
+
+#include <OgreCamera.h>
+#include <OgreRoot.h>
+#include <OgreSceneManager.h>
+
+namespace Sparkfield
+{
+
+namespace
+{
+
+/// OGRE keeps a box as centre and half size, which beyond this size lose the end near the origin to rounding.
+constexpr float LARGEST_EXACT_BOX = 1e7f;
+
+std::uint32_t nextFrameNumber()
+{
+    return std::uint32_t(Ogre::Root::getSingleton().getNextFrameNumber());
+}
+
+/// The box around a world box in the space of a node; nothing when OGRE could not take it.
+std::optional<Ogre::AxisAlignedBox> toLocal(const Ogre::AxisAlignedBox& worldBox, const Ogre::Node& node)
+{
+    const Ogre::Affine3 inverse = node._getFullTransform().inverse();
+    const Ogre::Vector3 worldHalf = worldBox.getHalfSize();
+
+    Ogre::Vector3 centre = inverse * worldBox.getCenter();
+    Ogre::Vector3 half(0, 0, 0);
+    for (std::size_t row = 0; row < 3; ++row)
+        for (std::size_t column = 0; column < 3; ++column)
+            half[row] += std::abs(inverse[row][column]) * worldHalf[column];
+    if (!isFinite(centre) || !isFinite(half))
+        return std::nullopt;
+
+    // One runaway particle must not hide the others.
+    if (!(half.length() <= LARGEST_EXACT_BOX) || !isPlaceable(centre))
+        return Ogre::AxisAlignedBox(Ogre::Vector3(-WORLD_LIMIT), Ogre::Vector3(WORLD_LIMIT));
+    return Ogre::AxisAlignedBox(centre - half, centre + half);
+}
+
+} // namespace
+
+// The update
+
+void ParticleSystem::_update(float timeElapsed)
+{
+    if (!isAttached() || mRetired || mStepping)
+        return;
+
+    const Call call(*this);
+    if (mRun.state == STATE_STARTED)
+        play(timeElapsed);
+    else
+    {
+        if (mRun.state == STATE_PREPARED)
+            runPreparation();
+        else if (mRun.state == STATE_PAUSED)
+            runPauseTimer(timeElapsed);
+        rememberPlace();
+    }
+
+    if (!mFastForwarding && std::exchange(mFastForwardPostponed, false))
+        fastForward();
+}
+
+void ParticleSystem::play(float timeElapsed)
+{
+    if (isOutOfSight(timeElapsed))
+        return;
+
+    timeElapsed *= mSettings.scaleTime;
+    mRun.timeElapsedSinceStart += timeElapsed;
+    if (hasTimedOut())
+    {
+        if (!mRun.stopFadeSet)
+            return stop();
+        stopFade();
+        mSettings.fixedTimeout.on = false;
+    }
+    if (!mBoundsAutoUpdate && mBoundsUpdateTime > 0)
+        mBoundsUpdateTime -= timeElapsed;
+
+    const std::optional<Population> population = runSteps(timeElapsed);
+    if (!population || mRetired)
+        return;
+
+    if (std::exchange(mParticlesPresent, population->all > 0) && population->all == 0)
+        _pushSystemEvent(EVENT_NO_PARTICLES_LEFT);
+    if (population->ageing == 0 && isStopFade())
+        stop();
+}
+
+bool ParticleSystem::isOutOfSight(float timeElapsed)
+{
+    if (!mSettings.nonVisibleTimeout.on || nextFrameNumber() - mLastVisibleFrame <= 1)
+        return false;
+
+    mTimeSinceLastVisible += timeElapsed;
+    return mTimeSinceLastVisible >= mSettings.nonVisibleTimeout.seconds;
+}
+
+/// What the last step reported; nothing when none was due.
+std::optional<ParticleSystem::Population> ParticleSystem::runSteps(float timeElapsed)
+{
+    // Each step takes up the movement of the system since the step before it, so that none counts twice or is lost.
+    const auto takeStep = [this](float length)
+    {
+        calulateRotationOffset();
+        const Population population = step(length);
+        rememberPlace();
+        return population;
+    };
+    if (!mSettings.iterationInterval.on)
+        return takeStep(timeElapsed);
+
+    std::optional<Population> population;
+    const std::uint32_t stops = mStops;
+    const float interval = mSettings.iterationInterval.seconds;
+    float& due = mRun.timeSinceLastUpdate;
+    for (due += timeElapsed; due >= interval && mStops == stops && isAttached();)
+    {
+        const float rest = due - interval;
+        due = rest < due ? rest : 0; // An interval too small to subtract would never use the time up.
+        population = takeStep(interval);
+    }
+    return population;
+}
+
+std::size_t ParticleSystem::_updateTechniques(float timeElapsed)
+{
+    const Call call(*this);
+    return step(timeElapsed).all;
+}
+
+ParticleSystem::Population ParticleSystem::step(float timeElapsed)
+{
+    const ScopedFlag stepping(mStepping);
+    const std::uint32_t stops = mStops;
+
+    // A technique may place particles into one that is listed after it, from its very first frame.
+    if (std::exchange(mFirstStep, false))
+        mTechniques.forEachActing(
+            [](ParticleTechnique& technique)
+            {
+                if (technique.isEnabled())
+                    technique._prepare();
+            });
+
+    const bool boundsWanted = mBoundsAutoUpdate || mBoundsUpdateTime > 0;
+    Ogre::AxisAlignedBox worldBox;
+    Population population;
+    mTechniques.forEachActing(
+        [&](ParticleTechnique& technique)
+        {
+            if (mStops != stops)
+                return;
+
+            const bool running = technique._isRunning();
+            if (boundsWanted)
+                technique._notifyUpdateBounds();
+            technique._update(timeElapsed);
+            worldBox.merge(technique.getWorldBoundingBox());
+
+            const std::size_t count = technique.getNumberOfEmittedParticles();
+            population.all += count;
+            population.ageing += running ? count : 0;
+        });
+
+    if (mStops != stops && mRun.state == STATE_STOPPED)
+    {
+        // The handlers that ran after the stop may have emitted again.
+        mTechniques.forEach([](ParticleTechnique& technique) { technique._initAllParticlesForExpiration(); });
+        population = {};
+    }
+
+    if (mRun.state == STATE_STOPPED)
+        _resetBounds();
+    else if (boundsWanted)
+        updateBounds(worldBox);
+    return population;
+}
+
+void ParticleSystem::runPreparation()
+{
+    _pushSystemEvent(EVENT_PREPARING);
+    mTechniques.forEach([](ParticleTechnique& technique) { technique._prepare(); });
+    if (mRun.state == STATE_PREPARED)
+        mRun.state = STATE_STOPPED;
+    _pushSystemEvent(EVENT_PREPARED);
+}
+
+void ParticleSystem::runPauseTimer(float timeElapsed)
+{
+    if (!mSettings.pauseTime)
+        return;
+
+    mRun.pauseTimeElapsed += timeElapsed;
+    if (mRun.pauseTimeElapsed > *mSettings.pauseTime)
+    {
+        mRun.pauseTimeElapsed = 0;
+        resume();
+    }
+}
+
+void ParticleSystem::fastForward()
+{
+    // After a restart from inside an update, the steps wait until that update is over.
+    mFastForwardPostponed = mRun.fastForwardDue && (mStepping || mFastForwarding);
+    if (mFastForwardPostponed || !std::exchange(mRun.fastForwardDue, false))
+        return;
+
+    const Call call(*this);
+    const ScopedFlag fastForwarding(mFastForwarding);
+    const float interval = mSettings.fastForwardInterval;
+    for (float done = 0; done < mSettings.fastForwardTime && done + interval > done; done += interval)
+    {
+        if (mFastForwardPostponed || mRun.state == STATE_STOPPED || !isAttached())
+            return;
+        _update(interval);
+    }
+}
+
+// Place
+
+ParticleSystem* ParticleSystem::emittingSystem() const
+{
+    return parentEmitter ? parentEmitter->_getParentSystem() : nullptr;
+}
+
+Ogre::Vector3 ParticleSystem::getDerivedPosition()
+{
+    if (_isMarkedForEmission())
+        mDerivedPosition = position;
+    else
+        mDerivedPosition = mParentNode ? mParentNode->_getDerivedPosition() : Ogre::Vector3::ZERO;
+    return mDerivedPosition;
+}
+
+Ogre::Quaternion ParticleSystem::getDerivedOrientation()
+{
+    if (!_isMarkedForEmission())
+        return mParentNode ? mParentNode->_getDerivedOrientation() : Ogre::Quaternion::IDENTITY;
+
+    ParticleSystem* owner = emittingSystem();
+    return owner ? owner->getDerivedOrientation() : Ogre::Quaternion::IDENTITY;
+}
+
+void ParticleSystem::rememberPlace()
+{
+    latestPosition = getDerivedPosition();
+    mLatestOrientation = getDerivedOrientation();
+}
+
+void ParticleSystem::calulateRotationOffset()
+{
+    ParticleSystem* owner = _isMarkedForEmission() ? emittingSystem() : nullptr;
+    mRotationCentre = (owner ? owner : this)->getDerivedPosition();
+
+    // Exactly the identity at rest, or rounding would make particles creep.
+    mRotationOffset = hasRotatedBetweenUpdates() ? getDerivedOrientation() * mLatestOrientation.Inverse()
+                                                 : Ogre::Quaternion::IDENTITY;
+}
+
+std::optional<Ogre::Vector3> ParticleSystem::_localShift()
+{
+    if (!mSettings.keepLocal || hasEventFlags(Expired))
+        return std::nullopt;
+    return getDerivedPosition() - latestPosition;
+}
+
+bool ParticleSystem::makeParticleLocal(Particle* particle)
+{
+    const auto shift = _localShift();
+    if (particle && shift)
+        particle->position += *shift;
+    return !particle || shift;
+}
+
+// Bounds
+
+void ParticleSystem::setBoundsAutoUpdated(bool autoUpdate, float stopIn)
+{
+    mBoundsAutoUpdate = autoUpdate;
+    mBoundsUpdateTime = mOriginalBoundsUpdateTime = stopIn;
+}
+
+void ParticleSystem::updateBounds(const Ogre::AxisAlignedBox& worldBox)
+{
+    if (!mParentNode || !isFinite(mParentNode->_getDerivedPosition()))
+        return;
+
+    Ogre::AxisAlignedBox withNode = worldBox;
+    withNode.merge(mParentNode->_getDerivedPosition());
+    std::optional<Ogre::AxisAlignedBox> box = toLocal(withNode, *mParentNode);
+    if (!box)
+        return;
+
+    if (!mSettings.tightBoundingBox)
+        box->merge(mLocalBox);
+    setLocalBox(*box);
+}
+
+void ParticleSystem::setLocalBox(const Ogre::AxisAlignedBox& box)
+{
+    if (box == mLocalBox)
+        return;
+
+    mLocalBox = box;
+    mBoundingRadius = box.isNull() ? 0 : Ogre::Math::boundingRadiusFromAABB(box);
+    if (mParentNode)
+        mParentNode->needUpdate();
+}
+
+// Cameras and level of detail
+
+void ParticleSystem::setMainCamera(Ogre::Camera* camera)
+{
+    if (!camera)
+        return;
+
+    setMainCameraName(camera->getName());
+    mCurrentCamera = camera;
+}
+
+void ParticleSystem::setMainCameraName(const Ogre::String& cameraName)
+{
+    mSettings.mainCameraName = cameraName;
+    mSettings.mainCameraNameSet = true;
+    if (mSceneManager)
+        mCurrentCamera = getMainCamera();
+}
+
+Ogre::Camera* ParticleSystem::getMainCamera() const
+{
+    const Ogre::String& name = mSettings.mainCameraName;
+    return mSceneManager && mSceneManager->hasCamera(name) ? mSceneManager->getCamera(name) : nullptr;
+}
+
+Ogre::Camera* ParticleSystem::getCurrentCamera() const
+{
+    if (mSceneManager)
+        for (const auto& [name, camera] : mSceneManager->getCameras())
+            if (camera == mCurrentCamera)
+                return camera;
+    return nullptr;
+}
+
+void ParticleSystem::setLodDistances(const std::vector<float>& distances)
+{
+    mSettings.lodDistances = distances;
+    for (float& distance : mSettings.lodDistances)
+        distance *= distance;
+}
+
+unsigned short ParticleSystem::_getLodIndexSquaredDistance(float squaredDistance) const
+{
+    const std::vector<float>& limits = mSettings.lodDistances;
+    const auto beyond = std::ranges::find_if(limits, [=](float limit) { return limit > squaredDistance; });
+    return static_cast<unsigned short>(beyond - limits.begin());
+}
+
+void ParticleSystem::_notifyCurrentCamera(Ogre::Camera* camera)
+{
+    Ogre::MovableObject::_notifyCurrentCamera(camera);
+    mCurrentCamera = camera;
+}
+
+void ParticleSystem::_updateRenderQueue(Ogre::RenderQueue* queue)
+{
+    if (mCurrentCamera)
+        _updateRenderQueue(queue, mCurrentCamera, mCurrentCamera->getLodCamera());
+}
+
+void ParticleSystem::_updateRenderQueue(Ogre::RenderQueue* queue, Ogre::Camera* camera, const Ogre::Camera* lodCamera)
+{
+    if (!isAttached() || mRetired)
+        return;
+
+    const Call call(*this);
+    mCurrentCamera = camera;
+    mLastVisibleFrame = nextFrameNumber();
+    mTimeSinceLastVisible = 0;
+
+    // Listeners hear of the level before anything is queued, since they may destroy what would be.
+    if (!hasMainCamera() || camera->getName() == mSettings.mainCameraName)
+        selectLevelOfDetail(*camera);
+    if (isAttached() && !mRetired)
+        mTechniques.forEach([&](ParticleTechnique& technique)
+                            { technique._updateRenderQueue(queue, camera, lodCamera); });
+}
+
+void ParticleSystem::selectLevelOfDetail(const Ogre::Camera& camera)
+{
+    const Ogre::Vector3 eye = camera.getDerivedPosition();
+    const Ogre::Vector3 here = mParentNode->_getDerivedPosition();
+    mTechniques.forEach(
+        [&](ParticleTechnique& technique)
+        {
+            const float squaredDistance =
+                eye.squaredDistance(technique._isMarkedForEmission() ? technique.position : here);
+            technique.setCameraSquareDistance(squaredDistance);
+            if (mSettings.lodDistances.empty())
+                return;
+
+            const unsigned short level = _getLodIndexSquaredDistance(squaredDistance);
+            const bool onLevel = technique.getLodIndex() == level;
+            technique._setEnabledForNow(onLevel);
+            if (onLevel && std::exchange(mLastLodIndex, level) != level)
+                technique._pushTechniqueEvent(EVENT_LOD_CHANGED);
+        });
+}
+
+} // namespace Sparkfield

@@ -1,0 +1,96 @@
+// What a technique does in every frame: update, and hand its particles to the renderer.
+
+#include "SparkfieldTechnique.h"
+
+#include "Runtime/SparkfieldParticleSorter.h"
+#include "Runtime/SparkfieldScopedFlag.h"
+#include "Runtime/SparkfieldTechniquePipeline.h"
+#include "SparkfieldSystem.h"
+
+#include <OgreCamera.h>
+
+namespace Sparkfield
+{
+
+bool ParticleTechnique::_isRunning() const
+{
+    return isEnabled() || (hasSmoothLod() && !mPool.isEmpty());
+}
+
+void ParticleTechnique::_update(float timeElapsed)
+{
+    if (mUpdating || !_isRunning())
+        return;
+
+    const CallScope scope;
+    const ScopedFlag updating(mUpdating);
+    TechniquePipeline pipeline(*this, timeElapsed);
+    _prepare();
+    if (mParentSystem && mParentSystem->hasTightBoundingBox())
+        _resetBounds();
+    pipeline.run();
+
+    latestPosition = getDerivedPosition();
+    for (std::size_t type = 0; type < mMaxEmitted.size(); ++type)
+        mMaxEmitted[type] = std::max(mMaxEmitted[type], mPool.getSize(ParticleType(type)));
+}
+
+void ParticleTechnique::forceEmission(ParticleEmitter* emitter, unsigned int requested)
+{
+    const CallScope scope;
+    if (emitter && emitter->isEnabled())
+        TechniquePipeline(*this, 0)._executeEmitParticles(*emitter, requested);
+}
+
+void ParticleTechnique::forceEmission(ParticleType emitsType, unsigned int requested)
+{
+    forceEmission(mEmitters.find([&](const ParticleEmitter& emitter) { return emitter.getEmitsType() == emitsType; }),
+                  requested);
+}
+
+void ParticleTechnique::_notifyUpdateBounds()
+{
+    mBounds.setCollecting(!mPool.isEmpty());
+    if (!mBounds.isCollecting())
+        _resetBounds();
+}
+
+void ParticleTechnique::_updateRenderQueue(Ogre::RenderQueue* queue, Ogre::Camera* camera,
+                                           const Ogre::Camera* lodCamera)
+{
+    if (!mRenderer || !mRenderer->isRendererInitialised())
+        return;
+
+    if (mRenderer->isSorted())
+        _sortVisualParticles(camera);
+    if (isEnabled() || hasSmoothLod())
+    {
+        mRenderer->_updateRenderQueue(queue, camera, lodCamera, &mPool);
+        _updateRenderQueuePooledTechniques(queue, camera, lodCamera);
+    }
+}
+
+void ParticleTechnique::_updateRenderQueuePooledTechniques(Ogre::RenderQueue* queue, Ogre::Camera* camera,
+                                                           const Ogre::Camera* lodCamera)
+{
+    mPool.forEachActive<ParticleTechnique>(ParticleType::Technique, [&](ParticleTechnique& emitted)
+                                           { emitted._updateRenderQueue(queue, camera, lodCamera); });
+}
+
+void ParticleTechnique::_sortVisualParticles(Ogre::Camera* camera)
+{
+    if (!mRenderer)
+        return;
+
+    switch (mRenderer->_getSortMode())
+    {
+    case Ogre::SM_DIRECTION:
+        sortAlong(mPool.getVisualParticlesList(), -camera->getDerivedDirection());
+        break;
+    case Ogre::SM_DISTANCE:
+        sortTowards(mPool.getVisualParticlesList(), camera->getDerivedPosition());
+        break;
+    }
+}
+
+} // namespace Sparkfield

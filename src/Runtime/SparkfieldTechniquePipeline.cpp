@@ -1,0 +1,378 @@
+#include "Runtime/SparkfieldTechniquePipeline.h"
+
+#include "SparkfieldSystem.h"
+
+#include <cmath>
+#include <type_traits>
+
+namespace Sparkfield
+{
+
+namespace
+{
+
+using ParticleType = Particle::ParticleType;
+
+float largestOf(float width, float height, float depth)
+{
+    return std::max({std::abs(width), std::abs(height), std::abs(depth)});
+}
+
+} // namespace
+
+void TechniquePipeline::run()
+{
+    _emitParticles();
+    if (!interrupted())
+        _preProcessParticles();
+    if (!interrupted())
+        _processParticles();
+    if (mTechnique.mPrepared)
+        _postProcessParticles();
+}
+
+// Emission
+
+void TechniquePipeline::_emitParticles()
+{
+    mTechnique.mEmitters.forEachActing(
+        [this](ParticleEmitter& emitter)
+        {
+            if (mTechnique.isEnabled() && !interrupted())
+                _executeEmitParticles(emitter, emitter._calculateRequestedParticles(mTimeElapsed));
+        });
+}
+
+void TechniquePipeline::_executeEmitParticles(ParticleEmitter& emitter, unsigned int requested)
+{
+    if (requested == 0 || !mTechnique.isEnabled())
+        return;
+
+    const ParticleEmitter::Batch batch(emitter);
+    ParticleSystem* system = mTechnique.getParentSystem();
+    const Ogre::Quaternion orientation = system ? system->getDerivedOrientation() : Ogre::Quaternion::IDENTITY;
+    const bool turned = orientation != Ogre::Quaternion::IDENTITY;
+    const ParticleTechnique* const emitterParent = emitter.getParentTechnique();
+    const float timeStep = mTimeElapsed / float(requested);
+
+    float timeOffset = 0;
+    for (; requested > 0 && !interrupted() && emitter.getParentTechnique() == emitterParent; --requested)
+    {
+        Particle* particle = mTechnique.mPool.releaseParticle(emitter.getEmitsType(), emitter.getEmitsName());
+        if (!particle)
+            return;
+
+        particle->_initForEmission();
+        emitter._initParticleForEmission(particle);
+        if (emitter.getParentTechnique() != &mTechnique)
+            particle->parentEmitter = nullptr; // Nobody would tell this pool of that emitter's end.
+        if (turned)
+        {
+            particle->direction = orientation * particle->direction;
+            particle->originalDirection = orientation * particle->originalDirection;
+        }
+        _initParticleForEmission(*particle);
+
+        particle->position += particle->direction * mTechnique.mSystemScaleVelocity * timeOffset;
+        timeOffset += timeStep;
+
+        if (particle->particleType == ParticleType::System && !interrupted())
+            static_cast<ParticleSystem*>(particle)->_startAsParticle();
+    }
+}
+
+void TechniquePipeline::_initParticleForEmission(Particle& particle)
+{
+    mTechnique.mAffectors.forEach(
+        [&](ParticleAffector& affector)
+        {
+            if (affector.isEnabled())
+                affector._initParticleForEmission(&particle);
+        });
+    mTechnique.mExterns.forEach([&](Extern& each) { each._initParticleForEmission(&particle); });
+
+    // A listener must not hear of a particle that an earlier one has removed again: it would never hear of its end.
+    mTechnique.mListeners.notify(
+        [&, alive = Link<Particle>(mTechnique.mListeners.empty() ? nullptr : &particle)](TechniqueListener& listener)
+        {
+            if (alive && !interrupted())
+                listener.particleEmitted(&mTechnique, &particle);
+        });
+}
+
+// Expiry
+
+void TechniquePipeline::_initParticleForExpiration(Particle& particle)
+{
+    particle._initForExpiration(&mTechnique, mTimeElapsed);
+    mTechnique.mListeners.notify([&](TechniqueListener& listener)
+                                 { listener.particleExpired(&mTechnique, &particle); });
+    mTechnique.mExterns.forEach([&](Extern& each) { each._initParticleForExpiration(&particle); });
+}
+
+void TechniquePipeline::expireAll()
+{
+    mTechnique.mPool.forEachActive(
+        [this](Particle& particle)
+        {
+            // The flag keeps a listener that empties the pool from expiring the same particle again.
+            if (particle.hasEventFlags(Particle::Expired))
+                return;
+            particle.addEventFlags(Particle::Expired);
+            _initParticleForExpiration(particle);
+        });
+}
+
+// Before the walk
+
+template <class Visit>
+void TechniquePipeline::forEachEmittedAffector(Visit visit)
+{
+    // By index, since the list is emptied when the pool is destroyed.
+    const std::vector<ParticleAffector*>& affectors = mTechnique.mActiveEmittedAffectors;
+    for (std::size_t index = 0; index < affectors.size(); ++index)
+        visit(*affectors[index]);
+}
+
+void TechniquePipeline::_preProcessParticles()
+{
+    const auto preProcess = [this](auto& component) { component._preProcessParticles(&mTechnique, mTimeElapsed); };
+    const auto preProcessIfEnabled = [&](auto& component)
+    {
+        if (component.isEnabled())
+            preProcess(component);
+    };
+
+    mTechnique.mExterns.forEach(preProcess);
+    _processDependencies();
+    _extractPooledAffectors();
+    mTechnique.mEmitters.forEachActing(preProcessIfEnabled);
+    mTechnique.mAffectors.forEachActing(preProcessIfEnabled);
+    forEachEmittedAffector(preProcess);
+    mTechnique.mObservers.forEach(preProcess);
+    mTechnique.mHashing.beginFrame(mTimeElapsed);
+}
+
+void TechniquePipeline::_processDependencies()
+{
+    const ParticleTechnique::Settings& settings = mTechnique.mSettings;
+    Ogre::Vector3 dimensions = settings.dimensions;
+    for (std::size_t axis = 0; axis < 3; ++axis)
+        settings.dependencies[axis].affect(dimensions[axis], mTechnique.mCameraSquareDistance);
+
+    dimensions *= settings.systemScale;
+    if (mTechnique.mRendererDimensions != dimensions)
+        mTechnique.passDimensionsToRenderer(dimensions);
+}
+
+void TechniquePipeline::_extractPooledAffectors()
+{
+    std::vector<ParticleAffector*>& affectors = mTechnique.mActiveEmittedAffectors;
+    affectors.clear();
+    mTechnique.mPool.forEachActive<ParticleAffector>(ParticleType::Affector, [&](ParticleAffector& affector)
+                                                     { affectors.push_back(&affector); });
+}
+
+// The walk
+
+void TechniquePipeline::_processParticles()
+{
+    if (mTechnique.mPool.isEmpty())
+        return;
+
+    workOutWhatAllShare();
+    mTechnique.mPool._sweep(
+        [this](auto& particle, auto retire)
+        {
+            if (ParticleTechnique::_isExpired(&particle, mTimeElapsed))
+            {
+                particle.addEventFlags(Particle::Expired);
+                _initParticleForExpiration(particle);
+                retire();
+            }
+            else
+                processLiveParticle(particle);
+
+            _processObservers(particle);
+            particle.setEventFlags(particle.getEventFlags() & Particle::Expired);
+            particle.timeToLive -= mTimeElapsed;
+            return !interrupted();
+        });
+}
+
+void TechniquePipeline::workOutWhatAllShare()
+{
+    const Ogre::Vector3 dimensions = mTechnique.mSettings.dimensions * mTechnique.mSettings.systemScale;
+    mDefaultBoundsSize = largestOf(dimensions.x, dimensions.y, dimensions.z);
+
+    mTechnique.mEmitters.forEach(
+        [](ParticleEmitter& emitter)
+        {
+            if (emitter.isKeepLocal())
+                emitter.getDerivedPosition();
+        });
+
+    mLocalShift = mTechnique.localShift();
+    ParticleSystem* system = mTechnique.getParentSystem();
+    if (!system || !system->isKeepLocal())
+        return;
+
+    if (!mLocalShift)
+        mLocalShift = system->_localShift();
+    const ParticleRenderer* renderer = mTechnique.getRenderer();
+    if (!mTechnique.isKeepLocal() && renderer && !renderer->rendererRotatesWithNode && system->_hasRotationOffset())
+        mTurningSystem = system;
+}
+
+template <class Kind>
+void TechniquePipeline::processLiveParticle(Kind& particle)
+{
+    _processParticleSelf(particle);
+    _processSpatialHashing(particle);
+    _processAffectors(particle);
+    _processExternals(particle);
+    _processRenderer(particle);
+    if constexpr (!std::is_same_v<Kind, VisualParticle>)
+        processEmittedComponent(particle);
+
+    mFirstActiveParticle = false;
+    particle.latestPosition = particle.position;
+    _processMotion(particle);
+}
+
+void TechniquePipeline::_processParticleSelf(Particle& particle)
+{
+    particle._process(&mTechnique, mTimeElapsed);
+}
+
+void TechniquePipeline::_processParticleSelf(VisualParticle& particle)
+{
+    // Looking for behaviours, or making the virtual call, would fetch two more cache lines.
+    if (mTechnique.mPool._visualsHaveBehaviours())
+        particle._process(&mTechnique, mTimeElapsed);
+    else
+        particle._updateTimeFraction();
+
+    if (mTechnique.mBounds.isCollecting())
+    {
+        const float size =
+            particle.ownDimensions ? largestOf(particle.width, particle.height, particle.depth) : mDefaultBoundsSize;
+        mTechnique.mBounds.include(particle.position - 0.5f * size, particle.position + 0.5f * size);
+    }
+}
+
+void TechniquePipeline::_processSpatialHashing(Particle& particle)
+{
+    if (SpatialHashing::Table* table = mTechnique.mHashing.getFillingTable(); table && !interrupted())
+        table->put(particle.position, &particle);
+}
+
+void TechniquePipeline::_processAffectors(Particle& particle)
+{
+    const auto affect = [&](ParticleAffector& affector)
+    {
+        if (affector.isEnabled() && &affector != &particle)
+            affector._processParticle(&mTechnique, &particle, mTimeElapsed, mFirstActiveParticle);
+    };
+    mTechnique.mAffectors.forEachActing(affect);
+    forEachEmittedAffector(affect);
+}
+
+void TechniquePipeline::_processExternals(Particle& particle)
+{
+    mTechnique.mExterns.forEach([&](Extern& each)
+                                { each._processParticle(&mTechnique, &particle, mTimeElapsed, mFirstActiveParticle); });
+}
+
+void TechniquePipeline::_processRenderer(Particle& particle)
+{
+    if (ParticleRenderer* renderer = mTechnique.getRenderer(); renderer && renderer->isRendererInitialised())
+        renderer->_processParticle(&mTechnique, &particle, mTimeElapsed, mFirstActiveParticle);
+}
+
+void TechniquePipeline::processEmittedComponent(Particle& particle)
+{
+    if (!mTechnique.isEnabled() || interrupted())
+        return;
+
+    if (particle.particleType == ParticleType::Emitter)
+    {
+        auto& emitter = static_cast<ParticleEmitter&>(particle);
+        _executeEmitParticles(emitter, emitter._calculateRequestedParticles(mTimeElapsed));
+    }
+    else if (particle.particleType == ParticleType::Technique)
+    {
+        auto& emitted = static_cast<ParticleTechnique&>(particle);
+        if (mTechnique.mBounds.isCollecting())
+            emitted._notifyUpdateBounds();
+        emitted._update(mTimeElapsed);
+        if (mTechnique.mBounds.isCollecting())
+            mTechnique.mBounds.include(emitted.getWorldBoundingBox());
+    }
+}
+
+void TechniquePipeline::_processMotion(Particle& particle)
+{
+    if (particle.isFreezed())
+        return;
+
+    // A new particle is already where this frame leaves it.
+    const bool isNew = particle.hasEventFlags(Particle::Emitted);
+    if (!isNew)
+        followParents(particle);
+    if (mTurningSystem)
+        mTurningSystem->rotationOffset(particle.position);
+    if (isNew)
+        return;
+
+    if (const auto& limit = mTechnique.mSettings.maxVelocity; limit && particle.calculateVelocity() > *limit)
+        if (const float speed = particle.direction.length(); speed > 0)
+            particle.direction *= *limit / speed;
+
+    particle.position += particle.direction * mTechnique.mSystemScaleVelocity * mTimeElapsed;
+}
+
+void TechniquePipeline::followParents(Particle& particle)
+{
+    if (const ParticleEmitter* emitter = particle.parentEmitter; emitter && emitter->_isFollowedBy(particle))
+        particle.position += emitter->_localShift();
+    else if (mLocalShift)
+        particle.position += *mLocalShift;
+}
+
+void TechniquePipeline::_processObservers(Particle& particle)
+{
+    mTechnique.mObservers.forEach([&](ParticleObserver& observer)
+                                  { observer._processParticle(&mTechnique, &particle, mTimeElapsed, mFirstParticle); });
+    mFirstParticle = false;
+}
+
+// After the walk
+
+void TechniquePipeline::_postProcessParticles()
+{
+    const auto postProcess = [this](auto& component) { component._postProcessParticles(&mTechnique, mTimeElapsed); };
+
+    mTechnique.mHashing.endFrame();
+    mTechnique.mBounds.finish();
+    mTechnique.mExterns.forEach(postProcess);
+    mTechnique.mEmitters.forEachActing(
+        [&](ParticleEmitter& emitter)
+        {
+            // The particles of an emitter that is switched off still follow it.
+            if (emitter.isEnabled())
+                postProcess(emitter);
+            else
+                emitter.latestPosition = emitter.getDerivedPosition();
+        });
+    mTechnique.mAffectors.forEachActing(
+        [&](ParticleAffector& affector)
+        {
+            if (affector.isEnabled())
+                postProcess(affector);
+        });
+    forEachEmittedAffector(postProcess);
+    mTechnique.mObservers.forEach(postProcess);
+}
+
+} // namespace Sparkfield

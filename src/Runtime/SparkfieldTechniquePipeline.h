@@ -1,0 +1,75 @@
+#pragma once
+
+#include "SparkfieldTechnique.h"
+
+#include <optional>
+
+namespace Sparkfield
+{
+
+/// One frame of a technique, as the list of its steps. It lives on the stack of that frame, and holds what is the same
+/// for all particles.
+///
+/// Almost every step can reach a listener or a handler, which may stop, empty or destroy the technique. The caller's
+/// CallScope keeps the memory valid, and `interrupted` tells when to go no further.
+class TechniquePipeline
+{
+public:
+    TechniquePipeline(ParticleTechnique& technique, float timeElapsed)
+        : mTechnique(technique), mTimeElapsed(timeElapsed), mInterruptions(technique.mInterruptions)
+    {
+    }
+
+    void run();
+
+    /// Releases up to that many particles, spread evenly over the frame. What the pool cannot give is dropped.
+    void _executeEmitParticles(ParticleEmitter& emitter, unsigned int requested);
+
+    /// Tells of the end of every active particle.
+    void expireAll();
+
+private:
+    bool interrupted() const { return mTechnique.mInterruptions != mInterruptions; }
+
+    void _emitParticles();
+    void _initParticleForEmission(Particle& particle);
+    void _initParticleForExpiration(Particle& particle);
+
+    void _preProcessParticles();
+    void _processDependencies();
+    void _extractPooledAffectors();
+    template <class Visit>
+    void forEachEmittedAffector(Visit visit);
+
+    void _processParticles();
+    void workOutWhatAllShare();
+    template <class Kind>
+    void processLiveParticle(Kind& particle);
+    void _processParticleSelf(Particle& particle);
+    void _processParticleSelf(VisualParticle& particle);
+    void _processSpatialHashing(Particle& particle);
+    void _processAffectors(Particle& particle);
+    void _processExternals(Particle& particle);
+    void _processRenderer(Particle& particle);
+    void processEmittedComponent(Particle& particle);
+    void _processMotion(Particle& particle);
+    void followParents(Particle& particle);
+    void _processObservers(Particle& particle);
+
+    void _postProcessParticles();
+
+    ParticleTechnique& mTechnique;
+    const float mTimeElapsed;
+    const std::uint32_t mInterruptions;
+
+    bool mFirstParticle = true;
+    bool mFirstActiveParticle = true;
+    /// The size of the cube that a particle of the default size adds to the bounds.
+    float mDefaultBoundsSize = 0;
+    /// How far the technique, or else the system, takes its particles along.
+    std::optional<Ogre::Vector3> mLocalShift;
+    /// The system, when it turns its particles with it in this frame.
+    const ParticleSystem* mTurningSystem = nullptr;
+};
+
+} // namespace Sparkfield
