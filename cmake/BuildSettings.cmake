@@ -15,6 +15,7 @@ add_compile_options(-Wall -Wextra -Wpedantic)
 
 if(SPARKFIELD_SANITIZERS)
     add_compile_options(-fsanitize=${SPARKFIELD_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_compile_definitions(SPARKFIELD_SANITIZED)
     add_link_options(-fsanitize=${SPARKFIELD_SANITIZERS})
 endif()
 
