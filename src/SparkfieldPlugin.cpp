@@ -4,6 +4,7 @@
 #include "SparkfieldSystemManager.h"
 
 // Renderers
+#include "ParticleRenderers/SparkfieldBillboardRenderer.h"
 
 // Emitters
 
@@ -61,6 +62,7 @@ void SparkfieldPlugin::install()
     mParticleSystemManager = std::make_unique<ParticleSystemManager>();
 
     // Renderers
+    add<BillboardRendererFactory>();
 
     // Emitters
 
