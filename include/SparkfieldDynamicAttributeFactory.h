@@ -1,12 +1,13 @@
 #pragma once
 
 #include "SparkfieldDynamicAttribute.h"
+#include "SparkfieldSectionWriters.h"
 
 namespace Sparkfield
 {
 
-/// Makes, clones and destroys dynamic attributes.
-class SPARKFIELD_EXPORT DynamicAttributeFactory
+/// Makes, clones, destroys and writes dynamic attributes.
+class SPARKFIELD_EXPORT DynamicAttributeFactory : public ScriptWriter
 {
 public:
     /// A new attribute with the defaults of its kind; null for an unknown kind.
@@ -18,12 +19,19 @@ public:
     /// The value that a copy of the attribute has at 0; 0 for null.
     static float _getDefaultValue(const DynamicAttribute* attribute);
 
+    void write(ParticleScriptSerializer* serializer, const IElement* element) override
+    {
+        mWriter.write(serializer, element);
+    }
+
 private:
     template <class T>
     static DynamicAttribute* _instantiateAttribute()
     {
         return new T();
     }
+
+    DynamicAttributeWriter mWriter;
 };
 
 } // namespace Sparkfield

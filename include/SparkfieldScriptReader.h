@@ -14,6 +14,8 @@ class ScriptCompiler;
 namespace Sparkfield
 {
 
+class PropertyTable;
+
 /// The hooks through which a factory is offered the parts of a script section that only its type understands.
 class SPARKFIELD_EXPORT ScriptReader
 {
@@ -32,6 +34,9 @@ public:
     {
         return false;
     }
+
+    /// The type's own properties, for tools that list them; null if no table describes them.
+    virtual const PropertyTable* getPropertyTable() const { return nullptr; }
 };
 
 } // namespace Sparkfield

@@ -35,6 +35,7 @@ class ParticleRenderer;
 class ParticleRendererFactory;
 class ParticleSystem;
 class ParticleTechnique;
+class ScriptSupport;
 class SystemRegistry;
 
 /// The host's way into the library: templates, systems, and the factories of every kind of component. It exists while
@@ -167,6 +168,14 @@ public:
     void destroyAllAliasses();
     std::map<Ogre::String, IAlias*>* _getAliasMap();
 
+    // Script output
+
+    /// Writes the system as a script, to the serializer's path followed by the file name.
+    void writeScript(const ParticleSystem* system, const Ogre::String& fileName);
+    /// The system as a script. The text stays valid until the next call.
+    const Ogre::String& writeScript(const ParticleSystem* system);
+    ParticleScriptSerializer* getParticleScriptSerializer() const;
+
     // Other services
 
     /// Lists the attachable among the movable objects of a scene manager, until it is unregistered.
@@ -204,6 +213,7 @@ private:
     void destroyRetiredControllers();
 
     std::unique_ptr<Factories> mFactories;
+    std::unique_ptr<ScriptSupport> mScripts;
     std::unique_ptr<AliasRegistry> mAliases;
     std::unique_ptr<SystemRegistry> mSystems;
     std::map<Ogre::String, Owned<ParticleSystem>> mTemplates;

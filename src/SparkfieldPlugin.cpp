@@ -1,14 +1,17 @@
 #include "SparkfieldPlugin.h"
 
-#include "SparkfieldComponentFactory.h"
 #include "SparkfieldSystemManager.h"
+#include "SparkfieldTypeFactory.h"
 
 // Renderers
 #include "ParticleRenderers/SparkfieldBillboardRenderer.h"
 
 // Emitters
+#include "ParticleEmitters/SparkfieldPointEmitter.h"
 
 // Affectors
+#include "ParticleAffectors/SparkfieldBaseForceAffector.h"
+#include "ParticleAffectors/SparkfieldLinearForceAffector.h"
 
 // Observers
 
@@ -65,8 +68,11 @@ void SparkfieldPlugin::install()
     add<BillboardRendererFactory>();
 
     // Emitters
+    add<PointEmitterFactory>();
 
     // Affectors
+    add<BaseForceAffectorFactory>();
+    add<LinearForceAffectorFactory>();
 
     // Observers
 

@@ -3,6 +3,7 @@
 #include "Runtime/SparkfieldAliasRegistry.h"
 #include "Runtime/SparkfieldManagerFactories.h"
 #include "Runtime/SparkfieldSystemRegistry.h"
+#include "Script/SparkfieldScriptSupport.h"
 #include "SparkfieldAttachable.h"
 #include "SparkfieldDynamicAttributeFactory.h"
 #include "SparkfieldSystemFactory.h"
@@ -45,8 +46,9 @@ class ParticleSystemManager::RootRegistrations
 };
 
 ParticleSystemManager::ParticleSystemManager()
-    : mFactories(std::make_unique<Factories>()), mAliases(std::make_unique<AliasRegistry>()),
-      mSystems(std::make_unique<SystemRegistry>()), mRootRegistrations(std::make_unique<RootRegistrations>())
+    : mFactories(std::make_unique<Factories>()), mScripts(std::make_unique<ScriptSupport>()),
+      mAliases(std::make_unique<AliasRegistry>()), mSystems(std::make_unique<SystemRegistry>()),
+      mRootRegistrations(std::make_unique<RootRegistrations>())
 {
     Ogre::Root::getSingleton().addFrameListener(this);
 }
@@ -249,6 +251,23 @@ void ParticleSystemManager::destroyAllAliasses()
 std::map<Ogre::String, IAlias*>* ParticleSystemManager::_getAliasMap()
 {
     return &mAliases->byName();
+}
+
+// Script output
+
+void ParticleSystemManager::writeScript(const ParticleSystem* system, const Ogre::String& fileName)
+{
+    getParticleScriptSerializer()->writeScript(system, fileName);
+}
+
+const Ogre::String& ParticleSystemManager::writeScript(const ParticleSystem* system)
+{
+    return getParticleScriptSerializer()->writeScript(system);
+}
+
+ParticleScriptSerializer* ParticleSystemManager::getParticleScriptSerializer() const
+{
+    return &mScripts->getSerializer();
 }
 
 // Other services

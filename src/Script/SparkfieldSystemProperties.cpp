@@ -1,0 +1,93 @@
+#include "SparkfieldCommonProperties.h"
+#include "SparkfieldPropertyTable.h"
+#include "SparkfieldSystem.h"
+#include "SparkfieldSystemManager.h"
+#include "SparkfieldTechnique.h"
+
+#include <OgreScriptCompiler.h>
+
+namespace Sparkfield
+{
+
+namespace
+{
+
+using T = ParticleSystem;
+
+Ogre::Vector2 getFastForward(const T& system)
+{
+    return {system.getFastForwardTime(), system.getFastForwardInterval()};
+}
+
+void setFastForward(T& system, const Ogre::Vector2& timeAndInterval)
+{
+    system.setFastForward(timeAndInterval.x, timeAndInterval.y);
+}
+
+bool namesMainCamera(const T& system)
+{
+    return system.hasMainCamera() || system.getMainCameraName() != T::DEFAULT_MAIN_CAMERA_NAME;
+}
+
+bool readLodDistances(T& system, const PropertyReader& in)
+{
+    for (std::size_t i = 0; i < in.size(); ++i)
+    {
+        if (float distance = 0; in.get(i, distance))
+            system.addLodDistance(distance);
+        else
+            in.report(Ogre::ScriptCompiler::CE_NUMBEREXPECTED,
+                      "SF Compiler: lod_distances expects only numbers as arguments");
+    }
+    return in.expectAny();
+}
+
+void writeLodDistances(const T& system, const PropertyWriter& out)
+{
+    if (!system.getLodDistances().empty())
+        out.write(Verbatim{ParticleScriptSerializer::toString(system.getLodDistances(), true)});
+}
+
+/// An alias of anything but a technique is passed over.
+bool useAlias(T& system, const PropertyReader& in)
+{
+    Ogre::String name;
+    if (!in.read(name))
+        return false;
+
+    ParticleSystemManager& manager = ParticleSystemManager::getSingleton();
+    IAlias* alias = manager.getAlias(name);
+    if (alias->getAliasType() == IAlias::AliasType::Technique)
+        system.addTechnique(manager.cloneTechnique(dynamic_cast<ParticleTechnique*>(alias)));
+    return true;
+}
+
+} // namespace
+
+const PropertyTable& CommonProperties::system()
+{
+    static const PropertyTable table{
+        Property::value({Keyword::KeepLocal}, &T::isKeepLocal, &T::setKeepLocal, T::DEFAULT_KEEP_LOCAL),
+        Property::value({Keyword::FixedTimeout}, &T::getFixedTimeout, &T::setFixedTimeout, T::DEFAULT_FIXED_TIMEOUT),
+        Property::value({Keyword::IterationInterval}, &T::getIterationInterval, &T::setIterationInterval,
+                        T::DEFAULT_ITERATION_INTERVAL),
+        Property::value({Keyword::NonvisibleUpdateTimeout}, &T::getNonVisibleUpdateTimeout,
+                        &T::setNonVisibleUpdateTimeout, T::DEFAULT_NON_VISIBLE_UPDATE_TIMEOUT),
+        Property::value({Keyword::SmoothLod}, &T::isSmoothLod, &T::setSmoothLod, T::DEFAULT_SMOOTH_LOD),
+        Property::value({Keyword::FastForward}, getFastForward, setFastForward,
+                        Ogre::Vector2(T::DEFAULT_FAST_FORWARD_TIME, 0)),
+        Property::value({Keyword::MainCameraName}, &T::getMainCameraName, &T::setMainCameraName, namesMainCamera),
+        Property::value({Keyword::ScaleVelocity}, &T::getScaleVelocity, &T::setScaleVelocity,
+                        T::DEFAULT_SCALE_VELOCITY),
+        Property::value({Keyword::ScaleTime}, &T::getScaleTime, &T::setScaleTime, T::DEFAULT_SCALE_TIME),
+        Property::value({Keyword::Scale}, &T::getScale, &T::setScale, T::DEFAULT_SCALE),
+        Property::value({Keyword::TightBoundingBox}, &T::hasTightBoundingBox, &T::setTightBoundingBox,
+                        T::DEFAULT_TIGHT_BOUNDINGBOX),
+        Property::value({Keyword::Category}, &T::getCategory, &T::setCategory, ""),
+        Property::custom({Keyword::LodDistances}, readLodDistances, writeLodDistances),
+        Property::custom({Keyword::UseAlias}, useAlias),
+    };
+    return table;
+}
+
+} // namespace Sparkfield

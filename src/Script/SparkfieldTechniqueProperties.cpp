@@ -1,0 +1,119 @@
+#include "Script/SparkfieldComponentKind.h"
+#include "Script/SparkfieldSharedRows.h"
+#include "SparkfieldCommonProperties.h"
+
+#include <OgreScriptCompiler.h>
+
+namespace Sparkfield
+{
+
+namespace
+{
+
+using T = ParticleTechnique;
+
+/// A soft material is made at run time, so it would not be there when the script is next read.
+Ogre::String getScriptMaterialName(const T& technique)
+{
+    constexpr std::string_view softPrefix = "NewSoft_";
+    const Ogre::String& name = technique.getMaterialName();
+    const bool soft = technique.getRenderer() && technique.getRenderer()->getUseSoftParticles();
+    return soft && name.starts_with(softPrefix) ? name.substr(softPrefix.size()) : name;
+}
+
+/// A section for any other property is read, and then passed over.
+void readDependency(T& technique, Ogre::ScriptCompiler* compiler, const Property::Node& node)
+{
+    const CameraDependency dependency = SharedRows::readCameraDependency(compiler, node);
+    const Ogre::String& property = static_cast<Ogre::ObjectAbstractNode&>(*node).name;
+    if (property == Keyword::DefaultParticleWidth)
+        technique.setWidthCameraDependency(dependency.getThreshold(), dependency.isIncrease());
+    else if (property == Keyword::DefaultParticleHeight)
+        technique.setHeightCameraDependency(dependency.getThreshold(), dependency.isIncrease());
+    else if (property == Keyword::DefaultParticleDepth)
+        technique.setDepthCameraDependency(dependency.getThreshold(), dependency.isIncrease());
+}
+
+void writeDependencies(const T& technique, const PropertyWriter& out)
+{
+    SharedRows::writeCameraDependency(out, Keyword::DefaultParticleWidth, technique.getWidthCameraDependency());
+    SharedRows::writeCameraDependency(out, Keyword::DefaultParticleHeight, technique.getHeightCameraDependency());
+    SharedRows::writeCameraDependency(out, Keyword::DefaultParticleDepth, technique.getDepthCameraDependency());
+}
+
+template <class Kind>
+void addClone(T& technique, IAlias* alias, Kind* (ParticleSystemManager::*clone)(Kind*))
+{
+    ComponentKind<Kind>::attach(technique, (ParticleSystemManager::getSingleton().*clone)(dynamic_cast<Kind*>(alias)));
+}
+
+void addCloneOfAlias(T& technique, IAlias* alias)
+{
+    switch (alias->getAliasType())
+    {
+    case IAlias::AliasType::Renderer:
+        return addClone(technique, alias, &ParticleSystemManager::cloneRenderer);
+    case IAlias::AliasType::Emitter:
+        return addClone(technique, alias, &ParticleSystemManager::cloneEmitter);
+    case IAlias::AliasType::Affector:
+        return addClone(technique, alias, &ParticleSystemManager::cloneAffector);
+    case IAlias::AliasType::Observer:
+        return addClone(technique, alias, &ParticleSystemManager::cloneObserver);
+    case IAlias::AliasType::Extern:
+        return addClone(technique, alias, &ParticleSystemManager::cloneExtern);
+    case IAlias::AliasType::Behaviour:
+        return addClone(technique, alias, &ParticleSystemManager::cloneBehaviour);
+    default: // What a technique cannot hold is passed over.
+        return;
+    }
+}
+
+bool useAlias(T& technique, const PropertyReader& in)
+{
+    Ogre::String name;
+    if (!in.read(name))
+        return false;
+    addCloneOfAlias(technique, ParticleSystemManager::getSingleton().getAlias(name));
+    return true;
+}
+
+} // namespace
+
+const PropertyTable& CommonProperties::technique()
+{
+    static const PropertyTable table{
+        SharedRows::enabled(T::DEFAULT_ENABLED),
+        SharedRows::position(T::DEFAULT_POSITION),
+        Property::value({Keyword::KeepLocal}, &T::isKeepLocal, &T::setKeepLocal, T::DEFAULT_KEEP_LOCAL),
+        Property::size({Keyword::VisualParticleQuota}, &T::getVisualParticleQuota, &T::setVisualParticleQuota,
+                       T::DEFAULT_VISUAL_PARTICLE_QUOTA),
+        Property::size({Keyword::EmittedEmitterQuota}, &T::getEmittedEmitterQuota, &T::setEmittedEmitterQuota,
+                       T::DEFAULT_EMITTED_EMITTER_QUOTA),
+        Property::size({Keyword::EmittedTechniqueQuota}, &T::getEmittedTechniqueQuota, &T::setEmittedTechniqueQuota,
+                       T::DEFAULT_EMITTED_TECHNIQUE_QUOTA),
+        Property::size({Keyword::EmittedAffectorQuota}, &T::getEmittedAffectorQuota, &T::setEmittedAffectorQuota,
+                       T::DEFAULT_EMITTED_AFFECTOR_QUOTA),
+        Property::size({Keyword::EmittedSystemQuota}, &T::getEmittedSystemQuota, &T::setEmittedSystemQuota,
+                       T::DEFAULT_EMITTED_SYSTEM_QUOTA),
+        Property::value({Keyword::Material}, getScriptMaterialName, &T::setMaterialName, Property::ALWAYS),
+        Property::value({Keyword::LodIndex}, &T::getLodIndex, &T::setLodIndex, T::DEFAULT_LOD_INDEX),
+        Property::value({Keyword::DefaultParticleWidth}, &T::getDefaultWidth, &T::setDefaultWidth, T::DEFAULT_WIDTH),
+        Property::value({Keyword::DefaultParticleHeight}, &T::getDefaultHeight, &T::setDefaultHeight,
+                        T::DEFAULT_HEIGHT),
+        Property::value({Keyword::DefaultParticleDepth}, &T::getDefaultDepth, &T::setDefaultDepth, T::DEFAULT_DEPTH),
+        Property::value({Keyword::SpatialHashingCellDimension}, &T::getSpatialHashingCellDimension,
+                        &T::setSpatialHashingCellDimension, T::DEFAULT_SPATIAL_HASHING_CELL_DIM),
+        Property::value({Keyword::SpatialHashingCellOverlap}, &T::getSpatialHashingCellOverlap,
+                        &T::setSpatialHashingCellOverlap, T::DEFAULT_SPATIAL_HASHING_CELL_OVERLAP),
+        Property::size({Keyword::SpatialHashtableSize}, &T::getSpatialHashTableSize, &T::setSpatialHashTableSize,
+                       T::DEFAULT_SPATIAL_HASHING_TABLE_SIZE),
+        Property::value({Keyword::SpatialHashingUpdateInterval}, &T::getSpatialHashingInterval,
+                        &T::setSpatialHashingInterval, &T::isSpatialHashingIntervalSet),
+        Property::value({Keyword::MaxVelocity}, &T::getMaxVelocity, &T::setMaxVelocity, &T::isMaxVelocitySet),
+        Property::section({Keyword::CameraDependency}, readDependency, writeDependencies),
+        Property::custom({Keyword::UseAlias}, useAlias),
+    };
+    return table;
+}
+
+} // namespace Sparkfield
