@@ -1,7 +1,8 @@
 #pragma once
 
 #include "ParticleRenderers/SparkfieldBillboardSet.h"
-#include "SparkfieldComponentFactory.h"
+#include "SparkfieldRenderer.h"
+#include "SparkfieldTypeFamily.h"
 
 namespace Sparkfield
 {
@@ -78,12 +79,7 @@ private:
     bool mPointRendering = DEFAULT_POINT_RENDERING;
 };
 
-class BillboardRendererFactory final : public ParticleRendererFactory
-{
-public:
-    Ogre::String getRendererType() const override { return "Billboard"; }
-    ParticleRenderer* createRenderer() override { return _instantiateRenderer<BillboardRenderer>(); }
-    void write(ParticleScriptSerializer*, const IElement*) override {}
-};
+using BillboardRendererWriter = TypeWriter<BillboardRenderer>;
+using BillboardRendererFactory = TypeFactory<BillboardRenderer, "Billboard">;
 
 } // namespace Sparkfield

@@ -1,0 +1,115 @@
+#include "Script/ScriptFixture.h"
+
+namespace Sparkfield::Testing
+{
+
+namespace
+{
+
+using testing::HasSubstr;
+
+/// Described by a table, with keywords that the library does not know.
+class DragAffector : public ParticleAffector
+{
+public:
+    static const PropertyTable& getPropertyTable()
+    {
+        static const PropertyTable table{
+            Property::attribute(
+                {"drag", "drag_strength"}, [](const DragAffector& self) { return self.mDrag.get(); },
+                [](DragAffector& self, DynamicAttribute* drag) { self.mDrag.set(drag); }, 1.0f)
+                .reportedAs("drag"),
+            Property::value(
+                {"cone"}, &DragAffector::mCone, [](DragAffector& self, Ogre::Radian cone) { self.mCone = cone; },
+                Ogre::Radian(0)),
+        };
+        return table;
+    }
+
+    void _affect(ParticleTechnique*, Particle*, float) override {}
+    Ogre::Radian getCone() const { return mCone; }
+
+private:
+    Attribute mDrag{1};
+    Ogre::Radian mCone{0};
+};
+
+/// Has two IElement bases, and borrows the rows of its affector half.
+struct DragExtern : Attachable, DragAffector
+{
+    static const PropertyTable& getPropertyTable()
+    {
+        static const PropertyTable table{CommonProperties::attachable(),
+                                         {DragAffector::getPropertyTable().row("drag").writtenAs("drag_strength")}};
+        return table;
+    }
+};
+
+/// Read and written by hand.
+struct RingEmitter : ParticleEmitter
+{
+    int rings = 1;
+};
+
+struct RingEmitterTranslator : ScriptTranslator
+{
+    bool translateChildProperty(Ogre::ScriptCompiler* compiler, const Ogre::AbstractNodePtr& node) override
+    {
+        auto* property = static_cast<Ogre::PropertyAbstractNode*>(node.get());
+        auto* emitter = static_cast<RingEmitter*>(Ogre::any_cast<ParticleEmitter*>(node->parent->context));
+        return property->name == "rings" &&
+               passValidateProperty(compiler, property, "rings", ValidationType::Integer) &&
+               getInt(property->values.front(), &emitter->rings);
+    }
+};
+
+struct RingEmitterWriter : ParticleEmitterWriter
+{
+    void write(ParticleScriptSerializer* serializer, const IElement* element) override
+    {
+        writeOpening(serializer, element);
+        ParticleEmitterWriter::write(serializer, element);
+        serializer->writeLine("rings", serializer->toString(static_cast<const RingEmitter*>(element)->rings), 12, -1);
+        writeClosing(serializer);
+    }
+};
+
+using HostTypeTest = ScriptTest;
+
+TEST_F(HostTypeTest, WithATable)
+{
+    TypeFactory<DragAffector, "Drag"> affectors;
+    TypeFactory<DragExtern, "Drag"> externs;
+    manager().addAffectorFactory(&affectors);
+    manager().addExternFactory(&externs);
+
+    const std::string body = "affector Drag { mass_affector 2\n drag dyn_random { min 1\n max 2\n }\n cone 90\n }\n"
+                             "extern Drag { distance_threshold 5\n drag_strength 3\n }";
+    const ParticleTechnique* read = define(inTechnique(body))->getTechnique(0);
+    EXPECT_FLOAT_EQ(static_cast<DragAffector*>(read->getAffector(0))->getCone().valueRadians(), Ogre::Math::HALF_PI);
+    EXPECT_THAT(collapsed(written()), HasSubstr(collapsed(body)));
+
+    EXPECT_EQ(compile(inTechnique("affector Drag { drag_strength 1 2\n }")).at(0).message,
+              "SF Compiler: drag must have 1 argument(s).");
+}
+
+TEST_F(HostTypeTest, WithATranslatorAndAWriterOfItsOwn)
+{
+    TypeFactory<RingEmitter, "Ring", RingEmitterTranslator, RingEmitterWriter> factory;
+    manager().addEmitterFactory(&factory);
+
+    EXPECT_THAT(compile(inTechnique("emitter Ring halo { rings -3\n rings many\n mass 2\n }")),
+                testing::ElementsAre(ScriptError{7, 2, "SF Compiler: many is not a valid int"},
+                                     ScriptError{9, 2, "SF Compiler: token \"rings\" is not recognized"}));
+    EXPECT_THAT(written(), HasSubstr(R"(
+        emitter                                 Ring halo
+        {
+            mass                                2
+            rings                               -3
+        }
+)"));
+}
+
+} // namespace
+
+} // namespace Sparkfield::Testing

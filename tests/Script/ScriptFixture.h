@@ -1,0 +1,79 @@
+#pragma once
+
+#include "support/Fixture.h"
+
+#include "SparkfieldAttachable.h"
+#include "SparkfieldTypeFactory.h"
+
+#include <sstream>
+
+namespace Sparkfield::Testing
+{
+
+// One type named "Plain" for each kind but emitters and affectors. None does anything or has properties of its own.
+
+struct PlainRenderer : ParticleRenderer
+{
+    void _prepare(ParticleTechnique*) override {}
+    void _notifyAttached(Ogre::Node*, bool) override {}
+    void _setMaterialName(const Ogre::String&) override {}
+    void _notifyParticleQuota(std::size_t) override {}
+    void _notifyDefaultDimensions(float, float, float) override {}
+    void _notifyParticleResized() override {}
+    Ogre::SortMode _getSortMode() const override { return Ogre::SM_DISTANCE; }
+};
+
+struct PlainObserver : ParticleObserver
+{
+    bool _observe(ParticleTechnique*, Particle*, float) override { return false; }
+};
+
+struct PlainHandler : ParticleEventHandler
+{
+    void _handle(ParticleTechnique*, Particle*, float) override {}
+};
+
+struct PlainBehaviour : ParticleBehaviour
+{
+    void _processParticle(ParticleTechnique*, Particle*, float) override {}
+};
+
+struct PlainExtern : Attachable
+{
+    static const PropertyTable& getPropertyTable() { return CommonProperties::attachable(); }
+};
+
+/// The words of a text, with one blank between them.
+inline std::string collapsed(const std::string& text)
+{
+    std::istringstream words(text);
+    std::string result;
+    for (std::string word; words >> word;)
+        result += (result.empty() ? "" : " ") + word;
+    return result;
+}
+
+class ScriptTest : public EffectTest
+{
+protected:
+    ScriptTest()
+    {
+        manager().addRendererFactory(&mRendererFactory);
+        manager().addObserverFactory(&mObserverFactory);
+        manager().addEventHandlerFactory(&mHandlerFactory);
+        manager().addBehaviourFactory(&mBehaviourFactory);
+        manager().addExternFactory(&mExternFactory);
+    }
+
+    static ParticleSystem* find(const std::string& name = "Test") { return manager().getParticleSystemTemplate(name); }
+    static std::string written(const std::string& name = "Test") { return manager().writeScript(find(name)); }
+
+private:
+    TypeFactory<PlainRenderer, "Plain"> mRendererFactory;
+    TypeFactory<PlainObserver, "Plain"> mObserverFactory;
+    TypeFactory<PlainHandler, "Plain"> mHandlerFactory;
+    TypeFactory<PlainBehaviour, "Plain"> mBehaviourFactory;
+    TypeFactory<PlainExtern, "Plain"> mExternFactory;
+};
+
+} // namespace Sparkfield::Testing
