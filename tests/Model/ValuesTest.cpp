@@ -1,0 +1,167 @@
+#include "Sparkfield.h"
+
+#include <gmock/gmock.h>
+
+namespace Sparkfield::Testing
+{
+namespace
+{
+
+DynamicAttributeCurved curve(InterpolationType type, std::initializer_list<Ogre::Vector2> points)
+{
+    DynamicAttributeCurved result(type);
+    for (const Ogre::Vector2& point : points)
+        result.addControlPoint(point.x, point.y);
+    result.processControlPoints();
+    return result;
+}
+
+TEST(DynamicAttributeTest, CurvesGiveTheirValues)
+{
+    using enum InterpolationType;
+    struct Case
+    {
+        DynamicAttributeCurved curve;
+        float x, expected;
+    };
+    const auto ramp = curve(Linear, {{1, 10}, {0, 0}});
+    const auto arch = curve(Spline, {{10, 1}, {10.5f, 7}, {12, 3}});
+    const auto step = curve(Linear, {{1, 4}, {1, 8}, {2, 8}});
+    for (Case each : {Case{ramp, 0.5f, 5}, {ramp, 2, 10}, {ramp, -1, -10}, {arch, 1, 7}, {arch, 5, 3}, {arch, -1, 1}, {step, 0, 4},
+                      {step, 1, 8}, {curve(Linear, {{0.5f, 2}}), 9, 2}, {curve(Spline, {{3, 2}}), 0, 2}, {curve(Spline, {}), 1, 0}})
+        EXPECT_FLOAT_EQ(each.curve.getValue(each.x), each.expected) << "at " << each.x;
+}
+
+TEST(DynamicAttributeTest, AnEmptiedSplineForgetsItsValues)
+{
+    auto spline = curve(InterpolationType::Spline, {{0, 1}, {1, 2}});
+    spline.removeAllControlPoints();
+    spline.processControlPoints();
+    EXPECT_EQ(spline.getValue(0.5f), 0);
+}
+
+TEST(DynamicAttributeTest, CopyingAppendsPointsAndKeepsStepsTheRightWayRound)
+{
+    DynamicAttributeCurved source;
+    for (int point = 0; point < 40; ++point)
+        source.addControlPoint(1, float(point));
+    auto target = curve(InterpolationType::Linear, {{2, 99}});
+    source.copyAttributesTo(&target);
+
+    ASSERT_EQ(target.getNumControlPoints(), 41u);
+    EXPECT_TRUE(std::ranges::is_sorted(target.getControlPoints(), {}, [](const Ogre::Vector2& point) { return point.y; }));
+
+    DynamicAttributeFixed otherKind(3);
+    source.copyAttributesTo(&otherKind);
+    EXPECT_EQ(otherKind.getValue(), 3);
+}
+
+TEST(DynamicAttributeTest, Oscillates)
+{
+    DynamicAttributeOscillate wave;
+    wave.setBase(2);
+    wave.setAmplitude(3);
+    wave.setFrequency(0.5f);
+    EXPECT_FLOAT_EQ(wave.getValue(1 / 6.0f), 3.5f);
+    EXPECT_FLOAT_EQ(DynamicAttributeFactory::_getDefaultValue(&wave), 2);
+
+    wave.setOscillationType(DynamicAttributeOscillate::OscillationType::Square);
+    EXPECT_EQ(wave.getValue(0.1f), 5);
+    EXPECT_EQ(wave.getValue(1.1f), -1);
+}
+
+TEST(DynamicAttributeTest, AHolderClonesOnCopyAndSurvivesBeingGivenWhatItHolds)
+{
+    Attribute held(1);
+    const Attribute copy = held;
+    static_cast<DynamicAttributeFixed*>(held.get())->setValue(2);
+    held.set(held.get());
+    EXPECT_EQ(held.at(0), 2);
+    EXPECT_TRUE(held.isSet());
+    EXPECT_EQ(copy.at(0), 1);
+
+    held.set(nullptr);
+    EXPECT_EQ(held.at(0, 7), 7);
+}
+
+TEST(CameraDependencyTest, ScalesOnlyByFactorsUpToOne)
+{
+    struct Case
+    {
+        float threshold;
+        bool increase;
+        float distance, expected;
+        bool applied;
+    };
+    for (const Case& each : {Case{100, false, 400, 2, true}, {100, false, 50, 8, false}, {100, false, 0, 8, false},
+                             {100, false, 100, 8, true}, {100, true, 25, 2, true}, {100, true, 200, 8, false},
+                             {100, true, 0, 8, false}, {0, true, 25, 8, false}})
+    {
+        float value = 8;
+        EXPECT_EQ(CameraDependency(each.threshold, each.increase).affect(value, each.distance), each.applied);
+        EXPECT_EQ(value, each.expected);
+    }
+}
+
+TEST(SpatialHashTableTest, FindsTheBucketOfAnyPosition)
+{
+    SpatialHashTable<int> table(50, 15, 0);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const auto& [position, index] : {std::pair{Ogre::Vector3(1, 2, 3), 0u}, {{20, 0, 0}, 46}, {{-20, 0, 0}, 4}, {{0, 20, 0}, 14},
+                                          {{0, 0, 20}, 42}, {{20, 20, 0}, 42}, {{500, 0, 0}, 48}, {{nan, 0, 0}, 48}})
+        EXPECT_EQ(table.put(position, 1), index) << position;
+
+    EXPECT_EQ(table.put(53, 1), 3u);
+    EXPECT_EQ(SpatialHashTable<int>(0, 0, 0).put({5, 5, 5}, 1), 0u);
+}
+
+TEST(SpatialHashTableTest, AnObjectNearAWallStandsInTheNextCellToo)
+{
+    SpatialHashTable<int> table(50, 15, 5);
+    table.put({13, 7, 7}, 1);
+    EXPECT_EQ(table.getCell({7, 7, 7}).size(), 1u);
+    EXPECT_EQ(table.getCell({20, 7, 7}).size(), 4u);
+}
+
+TEST(AtlasImageTest, PacksCopiesOfEqualImagesRowByRow)
+{
+    AtlasImage atlas;
+    Ogre::uchar pixels[2];
+    Ogre::Image tile;
+    tile.loadDynamicImage(pixels, 2, 1, 1, Ogre::PF_L8);
+    atlas.setAlwaysUpdate(false);
+    for (Ogre::uchar value = 1; value <= 5; ++value)
+    {
+        std::ranges::fill(pixels, value);
+        ASSERT_TRUE(atlas.addImage(&tile));
+    }
+    for (const Ogre::Image& misfit : {Ogre::Image(), Ogre::Image(Ogre::PF_L8, 1, 1), Ogre::Image(Ogre::PF_BYTE_RGB, 2, 1)})
+        EXPECT_FALSE(atlas.addImage(&misfit));
+    const Ogre::Image compressed(Ogre::PF_DXT1, 4, 4);
+    EXPECT_FALSE(AtlasImage().addImage(&compressed));
+    EXPECT_EQ(atlas.getImage(), nullptr);
+
+    atlas._compile();
+    const AtlasImage copy = atlas;
+    atlas = AtlasImage();
+    ASSERT_EQ(copy.getImage()->getWidth(), 6u);
+    const Ogre::uchar* data = copy.getImage()->getData();
+    EXPECT_THAT(std::vector(data, data + copy.getImage()->getSize()), testing::ElementsAre(1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 0, 0));
+}
+
+TEST(LinkTest, EveryCopyTurnsNullWithItsTarget)
+{
+    auto target = std::make_unique<Linkable>();
+    Linkable other;
+    std::vector<Link<Linkable>> links(9, target.get());
+    links.erase(links.begin() + 3);
+    links[1] = &other;
+    const Linkable copyOfTarget = *target;
+
+    target.reset();
+    EXPECT_EQ(std::ranges::count(links, nullptr, &Link<Linkable>::get), 7);
+    EXPECT_EQ(links[1].get(), &other);
+}
+
+} // namespace
+} // namespace Sparkfield::Testing

@@ -1,0 +1,344 @@
+#include "support/Fixture.h"
+#include "support/Probes.h"
+
+namespace Sparkfield::Testing
+{
+namespace
+{
+
+using testing::Contains;
+using testing::ElementsAre;
+using Type = Particle::ParticleType;
+
+class SystemTest : public EffectTest
+{
+protected:
+    void playWith(const std::string& settings, const std::string& techniqueBody)
+    {
+        play(inSystem(settings + "\n" + section("technique", techniqueBody)));
+    }
+
+    ParticleSystem* emittedSystem()
+    {
+        return static_cast<ParticleSystem*>(technique()->_getParticlePool()->getFirst(Type::System));
+    }
+
+    std::size_t numberOfSystems() { return scene->getMovableObjects("SFParticleSystem").size(); }
+};
+
+TEST_F(SystemTest, OneBuiltInCodeIsDrivenThroughEveryStateByTheFrameLoop)
+{
+    system = manager().createParticleSystem("byHand", scene);
+    system->createTechnique()->createEmitter("Point");
+    EventProbe probe(system);
+    system->pause();
+    system->resume();
+    system->stop();
+    EXPECT_THAT(probe.take(), ElementsAre());
+
+    scene->getRootSceneNode()->attachObject(system);
+    system->prepare();
+    step(0.1f);
+    EXPECT_THAT(probe.take(), ElementsAre(EVENT_ATTACHING, EVENT_ATTACHED, EVENT_PREPARING, EVENT_PREPARED));
+
+    system->start();
+    system->setEnabled(true);
+    step(0.5f);
+    system->pause(0.7f);
+    step(0.5f, 2);
+    EXPECT_EQ(particles().size(), 5u);
+    EXPECT_THAT(probe.take(), ElementsAre(EVENT_STARTING, EVENT_EMITTER_STARTED, EVENT_STARTED, EVENT_PAUSING, EVENT_PAUSED,
+                                          EVENT_RESUMING, EVENT_RESUMED));
+
+    system->stopFade();
+    step(0.5f, 8);
+    manager().destroyParticleSystem(system, scene);
+    EXPECT_THAT(probe.take(), ElementsAre(EVENT_NO_PARTICLES_LEFT, EVENT_STOPPING, EVENT_EMITTER_STOPPED, EVENT_STOPPED, EVENT_DELETING));
+}
+
+TEST_F(SystemTest, AFixedTimeoutCountsScaledTimeFromEachStart)
+{
+    playWith("scale_time 0.5\nfixed_timeout 1", "");
+    for (int run = 0; run < 2; ++run)
+    {
+        system->start();
+        step(0.5f, 3);
+        EXPECT_EQ(system->getState(), ParticleSystem::STATE_STARTED);
+        step(0.5f);
+        EXPECT_EQ(system->getState(), ParticleSystem::STATE_STOPPED);
+    }
+}
+
+TEST_F(SystemTest, APauseEndedEarlyDoesNotShortenTheNext)
+{
+    playTechnique("");
+    system->pause(1);
+    step(0.75f);
+    system->resume();
+    system->pause();
+    step(0.5f, 2);
+    EXPECT_EQ(system->getState(), ParticleSystem::STATE_PAUSED);
+    step(0.1f);
+    EXPECT_EQ(system->getState(), ParticleSystem::STATE_STARTED);
+}
+
+TEST_F(SystemTest, AFadeWaitsThroughFramesWithoutAStep)
+{
+    playWith("iteration_interval 0.25", gun("emission_rate 4\ntime_to_live 1\nrepeat_delay 0.1"));
+    system->startAndStopFade(0.5f);
+    EventProbe probe(system);
+    step(0.125f, 9);
+    EXPECT_THAT(probe.take(), ElementsAre());
+    EXPECT_EQ(particles().size(), 1u);
+    step(0.125f);
+    EXPECT_THAT(probe.take(), Contains(EVENT_STOPPED));
+}
+
+TEST_F(SystemTest, AFadeEndsAlthoughADisabledTechniqueHoldsParticles)
+{
+    playTechnique(burst(1));
+    step(0.1f);
+    technique()->setEnabled(false);
+    system->stopFade();
+    step(0.1f);
+    EXPECT_EQ(system->getState(), ParticleSystem::STATE_STOPPED);
+}
+
+TEST_F(SystemTest, AFadeBeforeTheFirstStartDisablesNothingForGood)
+{
+    define(inTechnique(burst(1)));
+    create("Test")->stopFade();
+    system->start();
+    step(0.1f);
+    EXPECT_EQ(particles().size(), 1u);
+}
+
+TEST_F(SystemTest, FastForwardRunsWholeStepsAtEveryStartAndAlwaysEnds)
+{
+    playTechnique("");
+    for (const auto& [interval, expected] : {std::pair{0.75f, 2.25f}, {0.5f, 2.0f}, {0.0f, 0.0f}, {-1.0f, 0.0f}})
+    {
+        system->setFastForward(2, interval);
+        system->start();
+        EXPECT_EQ(system->getTimeElapsedSinceStart(), expected);
+    }
+    system->setIterationInterval(1e-20f);
+    step(1);
+}
+
+TEST_F(SystemTest, StandsStillWhenOutOfSightForTooLong)
+{
+    playWith("nonvisible_update_timeout 1", "");
+    step(0, 2);
+    step(0.25f, 8);
+    EXPECT_EQ(system->getTimeElapsedSinceStart(), 0.75f);
+    queue();
+    step(0.25f);
+    EXPECT_EQ(system->getTimeElapsedSinceStart(), 1);
+}
+
+TEST_F(SystemTest, StartsWhereAnAncestorHasJustPutIt)
+{
+    define(inTechnique(burst(1)));
+    create("Test");
+    queue();
+    scene->getRootSceneNode()->setPosition(5, 0, 0);
+    system->start();
+    update(0);
+    EXPECT_THAT(particle().position, Near(5, 0, 0));
+}
+
+TEST_F(SystemTest, TheMainCameraPicksTheLevelOfDetail)
+{
+    play(inSystem("lod_distances 500 1000\n" + section("technique", "lod_index 1\n" + burst(1)) + section("technique", "lod_index 2")));
+    EventProbe probe(system);
+    const auto enabledAt = [this](float distance)
+    {
+        camera->getParentSceneNode()->setPosition(0, 0, distance);
+        queue();
+        return std::vector{technique(0)->isEnabled(), technique(1)->isEnabled()};
+    };
+    step(0.1f);
+    EXPECT_THAT(enabledAt(999), ElementsAre(true, false));
+    EXPECT_THAT(enabledAt(1000), ElementsAre(false, true));
+    EXPECT_THAT(enabledAt(2000), ElementsAre(false, true));
+    EXPECT_THAT(probe.take(), ElementsAre(EVENT_LOD_CHANGED, EVENT_LOD_CHANGED));
+
+    step(1, 4);
+    EXPECT_EQ(particles().size(), 1u) << "held unchanged";
+    system->setSmoothLod(true);
+    step(1, 4);
+    EXPECT_EQ(particles().size(), 0u) << "died out";
+
+    system->setMainCamera(scene->createCamera("main"));
+    EXPECT_THAT(enabledAt(600), ElementsAre(false, true));
+    system->setMainCameraName("main");
+    scene->destroyCamera("main");
+    EXPECT_EQ(system->getMainCamera(), nullptr);
+    EXPECT_EQ(system->getCurrentCamera(), nullptr);
+}
+
+TEST_F(SystemTest, TheBoxIsLocalAndShrinksOnlyWhenTight)
+{
+    playTechnique(burst(1, "velocity 0\nall_particle_dimensions 2"));
+    node->setScale(2, 2, 2);
+    const auto rightEdgeWith = [this](float x)
+    {
+        particle().position.x = x;
+        step(0.01f);
+        return system->getBoundingBox().getMaximum().x;
+    };
+    step(0.01f);
+    EXPECT_FLOAT_EQ(rightEdgeWith(19), 10);
+    EXPECT_FLOAT_EQ(rightEdgeWith(9), 10);
+    system->setTightBoundingBox(true);
+    EXPECT_FLOAT_EQ(rightEdgeWith(9), 5);
+    node->setScale(0, 0, 0);
+    EXPECT_FLOAT_EQ(rightEdgeWith(99), 5);
+
+    node->setScale(1, 1, 1);
+    system->setBoundsAutoUpdated(false, 0);
+    EXPECT_FLOAT_EQ(rightEdgeWith(99), 5);
+}
+
+TEST_F(SystemTest, ARunawayParticleDoesNotHideTheOthers)
+{
+    for (const float far : {1e12f, 3e38f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()})
+    {
+        playTechnique(burst(2, "velocity 0"));
+        step(0.1f);
+        particle().position = {far, -far, far};
+        step(0.1f);
+        EXPECT_EQ(queue().size(), 1u) << far;
+        manager().destroyParticleSystem(system, scene);
+    }
+}
+
+TEST_F(SystemTest, AStopInMidUpdateLeavesEveryPoolEmpty)
+{
+    play(inSystem("iteration_interval 0.1\n" + section("technique", burst(3)) + section("technique", gun("emission_rate 100"))));
+    int observed = 0;
+    technique()->addObserver(new ActionObserver([&](Particle*) { system->stop(); }));
+    technique()->addObserver(new ActionObserver(
+        [&](Particle*)
+        {
+            ++observed;
+            technique(1)->forceEmission(Type::Visual, 1);
+        }));
+    const ParticleProbe second(technique(1));
+    step(0.5f);
+
+    EXPECT_EQ(observed, 1);
+    EXPECT_EQ(second.emitted, 1) << "a later technique is prepared from the first frame on, but not updated after the stop";
+    EXPECT_EQ(system->getNumberOfEmittedParticles(), 0u);
+}
+
+TEST_F(SystemTest, ARestartFromInsideTheUpdateStillFastForwards)
+{
+    playWith("fast_forward 1 0.5", gun("emission_rate 2"));
+    EventProbe probe(system);
+    probe.once(EVENT_STOPPED, [this] { system->start(); });
+    technique()->addObserver(new ActionObserver([&](Particle*) { probe.reaction ? system->stop() : void(); }));
+    step(0.5f);
+    EXPECT_EQ(system->getTimeElapsedSinceStart(), 1);
+    EXPECT_EQ(particles().size(), 2u);
+}
+
+TEST_F(SystemTest, ListenersMayComeAndGoDuringAnEvent)
+{
+    create();
+    EventProbe first(system);
+    auto dying = std::make_unique<EventProbe>(system);
+    EventProbe removed(system);
+    EventProbe last(system);
+    std::optional<EventProbe> added;
+    first.once(EVENT_STARTING,
+               [&]
+               {
+                   dying.reset();
+                   system->removeParticleSystemListener(&first);
+                   system->removeParticleSystemListener(&removed);
+                   added.emplace(system);
+               });
+    system->start();
+    EXPECT_THAT(removed.events, ElementsAre());
+    EXPECT_THAT(last.events, ElementsAre(EVENT_STARTING, EVENT_STARTED));
+    EXPECT_THAT(added->events, ElementsAre(EVENT_STARTED));
+}
+
+TEST_F(SystemTest, AnEmittedSystemStartsAndStaysAtItsParticle)
+{
+    define(section("system Spark", "fast_forward 0.1 0.1\n" + section("technique", burst(1, "velocity 0"))));
+    define(inTechnique(burst(1, "emits system_particle Spark\nposition 10 0 0\nvelocity 4") + burst(1, "emits system_particle Spark")));
+    create("Test");
+    node->getParent()->setPosition(0, 5, 0);
+    node->getParent()->setScale(3, 3, 3);
+    node->yaw(Ogre::Degree(180));
+    system->start();
+    step(0.5f);
+    EXPECT_EQ(system->getNumberOfEmittedParticles(Type::System), 2u);
+
+    ParticleSystem* spark = emittedSystem();
+    EXPECT_THAT(particles(spark->getTechnique(0)).at(0)->position, Near(-10, 5, 0));
+    step(0.5f, 2);
+    EXPECT_THAT(spark->getParentNode()->_getDerivedPosition(), Near(-12, 5, 0));
+    system->start();
+    EXPECT_THAT(spark->getDerivedPosition(), Near(-14, 5, 0));
+
+    technique()->lockAllParticles();
+    EXPECT_EQ(spark->getState(), ParticleSystem::STATE_STOPPED);
+}
+
+TEST_F(SystemTest, EmittedSystemsMoveHouseWithTheirOwnerAndLeaveNothingBehind)
+{
+    define("system Spark\n{\n}");
+    playTechnique(burst(1, "emits system_particle Spark"));
+    step(0.1f);
+    Ogre::SceneNode* other = scene->getRootSceneNode()->createChildSceneNode();
+    system->detachFromParent();
+    other->attachObject(system);
+    EXPECT_EQ(node->numChildren(), 0u);
+    EXPECT_EQ(other->numChildren(), 10u);
+
+    manager().destroyParticleSystem(emittedSystem(), scene);
+    EXPECT_EQ(system->getNumberOfEmittedParticles(), 0u);
+    step(0.1f);
+    manager().destroyParticleSystem(system, scene);
+    EXPECT_EQ(other->numChildren(), 0u);
+    EXPECT_EQ(numberOfSystems(), 0u);
+}
+
+TEST_F(SystemTest, AnEffectThatEmitsItselfIsRationed)
+{
+    playWith("fast_forward 0.1 0.1", "visual_particle_quota 0\nemitted_system_quota 3\n" + burst(3, "emits system_particle Test"));
+    step(0.1f, 3);
+    EXPECT_EQ(numberOfSystems(), 1001u);
+
+    play(inSystem(section("technique", burst(1, "emits technique_particle ring")) +
+                  section("technique ring", "emitted_technique_quota 1\n" + burst(1, "emits technique_particle ring"))));
+    update(0.1f);
+    EXPECT_EQ(system->getNumberOfEmittedParticles(), 31u);
+}
+
+TEST_F(SystemTest, AssignmentKeepsThePlaceInTheScene)
+{
+    playTechnique(burst(1));
+    const ParticleSystem& itself = *system;
+    *system = itself;
+    ASSERT_EQ(system->getNumTechniques(), 1u);
+
+    ParticleSystem* other = define(section("system Other", "scale 2 2 2"));
+    *system = *other;
+    EXPECT_EQ(system->getSceneManager(), scene);
+    EXPECT_EQ(system->getNumTechniques(), 0u);
+    EXPECT_THAT(system->getScale(), Near(2, 2, 2));
+
+    create("Test");
+    manager().replaceParticleSystemTemplate("Other", system);
+    EXPECT_EQ(other->getNumTechniques(), 1u);
+    EXPECT_EQ(other->getSceneManager(), nullptr);
+    EXPECT_NE(other->getTemplateName(), "Test");
+}
+
+} // namespace
+} // namespace Sparkfield::Testing
