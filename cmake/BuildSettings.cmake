@@ -17,6 +17,9 @@ if(SPARKFIELD_SANITIZERS)
     add_compile_options(-fsanitize=${SPARKFIELD_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(SPARKFIELD_SANITIZED)
     add_link_options(-fsanitize=${SPARKFIELD_SANITIZERS})
+    # Ogre::Singleton casts itself to the derived class before that has been constructed.
+    set_source_files_properties(src/Runtime/SparkfieldSystemManager.cpp PROPERTIES
+        COMPILE_OPTIONS -fno-sanitize=vptr SKIP_PRECOMPILE_HEADERS ON)
 endif()
 
 if(PROJECT_IS_TOP_LEVEL)

@@ -26,8 +26,10 @@ void SystemController::create(ParticleSystem& system)
         return;
 
     auto value = std::make_shared<ParticleSystemUpdateValue>(&system);
-    if (mValue && mValue->mInCall) // Moved to another node from inside its update: it has had this frame's time.
-        value->mSkippedFrame = Ogre::Root::getSingleton().getNextFrameNumber();
+    // A system that is moved to another node from inside its update has had this frame's time.
+    if (mValue)
+        value->mSkippedFrame =
+            mValue->mInCall ? Ogre::Root::getSingleton().getNextFrameNumber() : mValue->mSkippedFrame;
     mValue = value;
     mController = controllers->createFrameTimePassthroughController(Ogre::ControllerValueRealPtr(value));
 }

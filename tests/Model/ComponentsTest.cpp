@@ -72,7 +72,9 @@ TEST_F(EmitterTest, TheRateFallsOffWithTheCameraDistance)
 
 TEST_F(EmitterTest, StartsParticlesInTheFrameOfAMovedTurnedAndScaledSystem)
 {
-    define(inSystem("scale 2 3 4\n" + section("technique", "position 0 1 0\n" + burst(1, "position 1 0 0\nvelocity 5\nmass 7\ntime_to_live 9"))));
+    define(inSystem(
+        "scale 2 3 4\n" +
+        section("technique", "position 0 1 0\n" + burst(1, "position 1 0 0\nvelocity 5\nmass 7\ntime_to_live 9"))));
     create("Test");
     node->setPosition(10, 0, 0);
     node->yaw(Ogre::Degree(90));
@@ -172,7 +174,8 @@ TEST_F(EmitterTest, ParticlesFollowASwitchedOffEmitterOnceForEachMove)
 
 TEST_F(EmitterTest, ParticlesDoNotFollowTheNextLifeOfTheirEmitter)
 {
-    playTechnique("emitted_emitter_quota 1\n" + gun("emits emitter_particle e\nemission_rate 4\ntime_to_live 1\nvelocity 4") +
+    playTechnique("emitted_emitter_quota 1\n" +
+                  gun("emits emitter_particle e\nemission_rate 4\ntime_to_live 1\nvelocity 4") +
                   burst(1, "keep_local true\nvelocity 0\ntime_to_live 100", "e"));
     update(0.25f, 6);
     const Ogre::Vector3 leftAt = particle().position;

@@ -107,8 +107,9 @@ TEST_F(ParticlePoolTest, WalksTheFiveTypesInOrder)
 {
     define("system Other\n{\n}");
     play(inSystem(section("technique", burst(1, "emits system_particle Other") + burst(1, "emits affector_particle a") +
-                                           burst(1, "emits technique_particle t") + burst(1, "emits emitter_particle e") +
-                                           burst(2) + gun("emission_rate 0", "e") + section("affector LinearForce a", "")) +
+                                           burst(1, "emits technique_particle t") +
+                                           burst(1, "emits emitter_particle e") + burst(2) +
+                                           gun("emission_rate 0", "e") + section("affector LinearForce a", "")) +
                   section("technique t", "")));
     update(0.1f);
 
@@ -120,7 +121,8 @@ TEST_F(ParticlePoolTest, WalksTheFiveTypesInOrder)
         if (each->particleType == Type::Visual)
             pool.lockLatestParticle();
     }
-    EXPECT_THAT(types, ElementsAre(Type::Visual, Type::Visual, Type::Emitter, Type::Technique, Type::Affector, Type::System));
+    EXPECT_THAT(types,
+                ElementsAre(Type::Visual, Type::Visual, Type::Emitter, Type::Technique, Type::Affector, Type::System));
     EXPECT_EQ(pool.getSize(), 4u);
     EXPECT_EQ(pool.getFirst(Type(7)), nullptr);
     EXPECT_EQ(pool.releaseParticle(Type(7), ""), nullptr);

@@ -27,8 +27,17 @@ TEST(DynamicAttributeTest, CurvesGiveTheirValues)
     const auto ramp = curve(Linear, {{1, 10}, {0, 0}});
     const auto arch = curve(Spline, {{10, 1}, {10.5f, 7}, {12, 3}});
     const auto step = curve(Linear, {{1, 4}, {1, 8}, {2, 8}});
-    for (Case each : {Case{ramp, 0.5f, 5}, {ramp, 2, 10}, {ramp, -1, -10}, {arch, 1, 7}, {arch, 5, 3}, {arch, -1, 1}, {step, 0, 4},
-                      {step, 1, 8}, {curve(Linear, {{0.5f, 2}}), 9, 2}, {curve(Spline, {{3, 2}}), 0, 2}, {curve(Spline, {}), 1, 0}})
+    for (Case each : {Case{ramp, 0.5f, 5},
+                      {ramp, 2, 10},
+                      {ramp, -1, -10},
+                      {arch, 1, 7},
+                      {arch, 5, 3},
+                      {arch, -1, 1},
+                      {step, 0, 4},
+                      {step, 1, 8},
+                      {curve(Linear, {{0.5f, 2}}), 9, 2},
+                      {curve(Spline, {{3, 2}}), 0, 2},
+                      {curve(Spline, {}), 1, 0}})
         EXPECT_FLOAT_EQ(each.curve.getValue(each.x), each.expected) << "at " << each.x;
 }
 
@@ -49,7 +58,8 @@ TEST(DynamicAttributeTest, CopyingAppendsPointsAndKeepsStepsTheRightWayRound)
     source.copyAttributesTo(&target);
 
     ASSERT_EQ(target.getNumControlPoints(), 41u);
-    EXPECT_TRUE(std::ranges::is_sorted(target.getControlPoints(), {}, [](const Ogre::Vector2& point) { return point.y; }));
+    EXPECT_TRUE(
+        std::ranges::is_sorted(target.getControlPoints(), {}, [](const Ogre::Vector2& point) { return point.y; }));
 
     DynamicAttributeFixed otherKind(3);
     source.copyAttributesTo(&otherKind);
@@ -93,9 +103,14 @@ TEST(CameraDependencyTest, ScalesOnlyByFactorsUpToOne)
         float distance, expected;
         bool applied;
     };
-    for (const Case& each : {Case{100, false, 400, 2, true}, {100, false, 50, 8, false}, {100, false, 0, 8, false},
-                             {100, false, 100, 8, true}, {100, true, 25, 2, true}, {100, true, 200, 8, false},
-                             {100, true, 0, 8, false}, {0, true, 25, 8, false}})
+    for (const Case& each : {Case{100, false, 400, 2, true},
+                             {100, false, 50, 8, false},
+                             {100, false, 0, 8, false},
+                             {100, false, 100, 8, true},
+                             {100, true, 25, 2, true},
+                             {100, true, 200, 8, false},
+                             {100, true, 0, 8, false},
+                             {0, true, 25, 8, false}})
     {
         float value = 8;
         EXPECT_EQ(CameraDependency(each.threshold, each.increase).affect(value, each.distance), each.applied);
@@ -107,8 +122,14 @@ TEST(SpatialHashTableTest, FindsTheBucketOfAnyPosition)
 {
     SpatialHashTable<int> table(50, 15, 0);
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    for (const auto& [position, index] : {std::pair{Ogre::Vector3(1, 2, 3), 0u}, {{20, 0, 0}, 46}, {{-20, 0, 0}, 4}, {{0, 20, 0}, 14},
-                                          {{0, 0, 20}, 42}, {{20, 20, 0}, 42}, {{500, 0, 0}, 48}, {{nan, 0, 0}, 48}})
+    for (const auto& [position, index] : {std::pair{Ogre::Vector3(1, 2, 3), 0u},
+                                          {{20, 0, 0}, 46},
+                                          {{-20, 0, 0}, 4},
+                                          {{0, 20, 0}, 14},
+                                          {{0, 0, 20}, 42},
+                                          {{20, 20, 0}, 42},
+                                          {{500, 0, 0}, 48},
+                                          {{nan, 0, 0}, 48}})
         EXPECT_EQ(table.put(position, 1), index) << position;
 
     EXPECT_EQ(table.put(53, 1), 3u);
@@ -135,7 +156,8 @@ TEST(AtlasImageTest, PacksCopiesOfEqualImagesRowByRow)
         std::ranges::fill(pixels, value);
         ASSERT_TRUE(atlas.addImage(&tile));
     }
-    for (const Ogre::Image& misfit : {Ogre::Image(), Ogre::Image(Ogre::PF_L8, 1, 1), Ogre::Image(Ogre::PF_BYTE_RGB, 2, 1)})
+    for (const Ogre::Image& misfit :
+         {Ogre::Image(), Ogre::Image(Ogre::PF_L8, 1, 1), Ogre::Image(Ogre::PF_BYTE_RGB, 2, 1)})
         EXPECT_FALSE(atlas.addImage(&misfit));
     const Ogre::Image compressed(Ogre::PF_DXT1, 4, 4);
     EXPECT_FALSE(AtlasImage().addImage(&compressed));
@@ -146,7 +168,8 @@ TEST(AtlasImageTest, PacksCopiesOfEqualImagesRowByRow)
     atlas = AtlasImage();
     ASSERT_EQ(copy.getImage()->getWidth(), 6u);
     const Ogre::uchar* data = copy.getImage()->getData();
-    EXPECT_THAT(std::vector(data, data + copy.getImage()->getSize()), testing::ElementsAre(1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 0, 0));
+    EXPECT_THAT(std::vector(data, data + copy.getImage()->getSize()),
+                testing::ElementsAre(1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 0, 0));
 }
 
 TEST(LinkTest, EveryCopyTurnsNullWithItsTarget)

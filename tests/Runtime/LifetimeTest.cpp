@@ -22,8 +22,10 @@ protected:
         define(section("system Spark", section("technique", gun(brief))));
         play(inSystem("lod_distances 5000\n" +
                       section("technique", gun(brief) + gun(brief + "emits emitter_particle e") + gun(brief, "e") +
-                                               gun(brief + "emits affector_particle a") + section("affector LinearForce a", "") +
-                                               gun(brief + "emits technique_particle t") + gun(brief + "emits system_particle Spark")) +
+                                               gun(brief + "emits affector_particle a") +
+                                               section("affector LinearForce a", "") +
+                                               gun(brief + "emits technique_particle t") +
+                                               gun(brief + "emits system_particle Spark")) +
                       section("technique t", gun(brief))));
         technique()->setSpatialHashingUsed(true);
         run();
@@ -88,7 +90,8 @@ TEST_F(LifetimeTest, AnythingMayBeDestroyedBetweenFrames)
 
 TEST_F(LifetimeTest, AnythingMayBeDestroyedByAnObserver)
 {
-    for (const auto type : {Particle::ParticleType::Visual, Particle::ParticleType::Emitter, Particle::ParticleType::System})
+    for (const auto type :
+         {Particle::ParticleType::Visual, Particle::ParticleType::Emitter, Particle::ParticleType::System})
         destroyEverythingFrom(
             [&](const Action& destroy)
             {
@@ -102,7 +105,8 @@ TEST_F(LifetimeTest, AnythingMayBeDestroyedByATechniqueListener)
 {
     std::optional<ParticleProbe> probe;
     for (const auto reaction : {&ParticleProbe::onEmitted, &ParticleProbe::onExpired})
-        destroyEverythingFrom([&](const Action& destroy) { probe.emplace(technique()).*reaction = [destroy](Particle*) { destroy(); }; });
+        destroyEverythingFrom([&](const Action& destroy)
+                              { probe.emplace(technique()).*reaction = [destroy](Particle*) { destroy(); }; });
 }
 
 TEST_F(LifetimeTest, AnythingMayBeDestroyedByASystemListener)

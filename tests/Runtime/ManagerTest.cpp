@@ -18,15 +18,22 @@ TEST_F(ManagerTest, UnknownAndTakenNamesRaiseAndChangeNothing)
     IAlias untyped;
 
     const std::tuple<std::function<void()>, std::string, std::string> cases[] = {
-        {[&] { manager().createParticleSystem("taken", "Test", scene); }, "ParticleSystem with name 'taken' already exists.", "createParticleSystem"},
-        {[&] { manager().createParticleSystem("new", "Nope", scene); }, "Cannot find required template 'Nope'", "createSystem"},
-        {[&] { manager().addParticleSystemTemplate("Test", &spare); }, "ParticleSystem template with name 'Test' already exists.", "addParticleSystemTemplate"},
+        {[&] { manager().createParticleSystem("taken", "Test", scene); },
+         "ParticleSystem with name 'taken' already exists.", "createParticleSystem"},
+        {[&] { manager().createParticleSystem("new", "Nope", scene); }, "Cannot find required template 'Nope'",
+         "createSystem"},
+        {[&] { manager().addParticleSystemTemplate("Test", &spare); },
+         "ParticleSystem template with name 'Test' already exists.", "addParticleSystemTemplate"},
         {[&] { manager().createEmitter("Nope"); }, "Cannot find requested emitter type.", "createEmitter"},
-        {[&] { manager().createEventHandler("Nope"); }, "Cannot find requested event handler type.", "createEventHandler"},
-        {[&] { manager().removeExternFactory("Nope"); }, "Cannot find extern factory to remove.", "removeExternFactory"},
-        {[&] { manager().destroyBehaviourFactory("Nope"); }, "Cannot find behaviour factory to destroy.", "destroyBehaviourFactory"},
+        {[&] { manager().createEventHandler("Nope"); }, "Cannot find requested event handler type.",
+         "createEventHandler"},
+        {[&] { manager().removeExternFactory("Nope"); }, "Cannot find extern factory to remove.",
+         "removeExternFactory"},
+        {[&] { manager().destroyBehaviourFactory("Nope"); }, "Cannot find behaviour factory to destroy.",
+         "destroyBehaviourFactory"},
         {[&] { manager().getAlias("Nope"); }, "Cannot find alias.", "getAlias"},
-        {[&] { manager().destroyAlias(&untyped); }, "Trying to delete alias of undetermined type.", "~ParticleSystemManager"},
+        {[&] { manager().destroyAlias(&untyped); }, "Trying to delete alias of undetermined type.",
+         "~ParticleSystemManager"},
     };
     for (const auto& [operation, description, source] : cases)
         try

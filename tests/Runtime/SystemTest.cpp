@@ -47,13 +47,14 @@ TEST_F(SystemTest, OneBuiltInCodeIsDrivenThroughEveryStateByTheFrameLoop)
     system->pause(0.7f);
     step(0.5f, 2);
     EXPECT_EQ(particles().size(), 5u);
-    EXPECT_THAT(probe.take(), ElementsAre(EVENT_STARTING, EVENT_EMITTER_STARTED, EVENT_STARTED, EVENT_PAUSING, EVENT_PAUSED,
-                                          EVENT_RESUMING, EVENT_RESUMED));
+    EXPECT_THAT(probe.take(), ElementsAre(EVENT_STARTING, EVENT_EMITTER_STARTED, EVENT_STARTED, EVENT_PAUSING,
+                                          EVENT_PAUSED, EVENT_RESUMING, EVENT_RESUMED));
 
     system->stopFade();
     step(0.5f, 8);
     manager().destroyParticleSystem(system, scene);
-    EXPECT_THAT(probe.take(), ElementsAre(EVENT_NO_PARTICLES_LEFT, EVENT_STOPPING, EVENT_EMITTER_STOPPED, EVENT_STOPPED, EVENT_DELETING));
+    EXPECT_THAT(probe.take(), ElementsAre(EVENT_NO_PARTICLES_LEFT, EVENT_STOPPING, EVENT_EMITTER_STOPPED, EVENT_STOPPED,
+                                          EVENT_DELETING));
 }
 
 TEST_F(SystemTest, AFixedTimeoutCountsScaledTimeFromEachStart)
@@ -150,7 +151,8 @@ TEST_F(SystemTest, StartsWhereAnAncestorHasJustPutIt)
 
 TEST_F(SystemTest, TheMainCameraPicksTheLevelOfDetail)
 {
-    play(inSystem("lod_distances 500 1000\n" + section("technique", "lod_index 1\n" + burst(1)) + section("technique", "lod_index 2")));
+    play(inSystem("lod_distances 500 1000\n" + section("technique", "lod_index 1\n" + burst(1)) +
+                  section("technique", "lod_index 2")));
     EventProbe probe(system);
     const auto enabledAt = [this](float distance)
     {
@@ -203,7 +205,8 @@ TEST_F(SystemTest, TheBoxIsLocalAndShrinksOnlyWhenTight)
 
 TEST_F(SystemTest, ARunawayParticleDoesNotHideTheOthers)
 {
-    for (const float far : {1e12f, 3e38f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()})
+    for (const float far :
+         {1e12f, 3e38f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()})
     {
         playTechnique(burst(2, "velocity 0"));
         step(0.1f);
@@ -216,7 +219,8 @@ TEST_F(SystemTest, ARunawayParticleDoesNotHideTheOthers)
 
 TEST_F(SystemTest, AStopInMidUpdateLeavesEveryPoolEmpty)
 {
-    play(inSystem("iteration_interval 0.1\n" + section("technique", burst(3)) + section("technique", gun("emission_rate 100"))));
+    play(inSystem("iteration_interval 0.1\n" + section("technique", burst(3)) +
+                  section("technique", gun("emission_rate 100"))));
     int observed = 0;
     technique()->addObserver(new ActionObserver([&](Particle*) { system->stop(); }));
     technique()->addObserver(new ActionObserver(
@@ -229,7 +233,8 @@ TEST_F(SystemTest, AStopInMidUpdateLeavesEveryPoolEmpty)
     step(0.5f);
 
     EXPECT_EQ(observed, 1);
-    EXPECT_EQ(second.emitted, 1) << "a later technique is prepared from the first frame on, but not updated after the stop";
+    EXPECT_EQ(second.emitted, 1)
+        << "a later technique is prepared from the first frame on, but not updated after the stop";
     EXPECT_EQ(system->getNumberOfEmittedParticles(), 0u);
 }
 
@@ -269,7 +274,8 @@ TEST_F(SystemTest, ListenersMayComeAndGoDuringAnEvent)
 TEST_F(SystemTest, AnEmittedSystemStartsAndStaysAtItsParticle)
 {
     define(section("system Spark", "fast_forward 0.1 0.1\n" + section("technique", burst(1, "velocity 0"))));
-    define(inTechnique(burst(1, "emits system_particle Spark\nposition 10 0 0\nvelocity 4") + burst(1, "emits system_particle Spark")));
+    define(inTechnique(burst(1, "emits system_particle Spark\nposition 10 0 0\nvelocity 4") +
+                       burst(1, "emits system_particle Spark")));
     create("Test");
     node->getParent()->setPosition(0, 5, 0);
     node->getParent()->setScale(3, 3, 3);
@@ -310,12 +316,14 @@ TEST_F(SystemTest, EmittedSystemsMoveHouseWithTheirOwnerAndLeaveNothingBehind)
 
 TEST_F(SystemTest, AnEffectThatEmitsItselfIsRationed)
 {
-    playWith("fast_forward 0.1 0.1", "visual_particle_quota 0\nemitted_system_quota 3\n" + burst(3, "emits system_particle Test"));
+    playWith("fast_forward 0.1 0.1",
+             "visual_particle_quota 0\nemitted_system_quota 3\n" + burst(3, "emits system_particle Test"));
     step(0.1f, 3);
     EXPECT_EQ(numberOfSystems(), 1001u);
 
-    play(inSystem(section("technique", burst(1, "emits technique_particle ring")) +
-                  section("technique ring", "emitted_technique_quota 1\n" + burst(1, "emits technique_particle ring"))));
+    play(
+        inSystem(section("technique", burst(1, "emits technique_particle ring")) +
+                 section("technique ring", "emitted_technique_quota 1\n" + burst(1, "emits technique_particle ring"))));
     update(0.1f);
     EXPECT_EQ(system->getNumberOfEmittedParticles(), 31u);
 }

@@ -63,9 +63,11 @@ TEST_F(TechniqueTest, ObserversSeeEachFlagForOneFrameAndTheExpiredParticleToo)
     playTechnique(burst(1, "time_to_live 1"));
     std::vector<std::tuple<unsigned, float, std::size_t>> seen;
     technique()->addObserver(new ActionObserver(
-        [&](Particle* each) { seen.emplace_back(each->getEventFlags(), each->timeFraction, system->getNumberOfEmittedParticles()); }));
+        [&](Particle* each)
+        { seen.emplace_back(each->getEventFlags(), each->timeFraction, system->getNumberOfEmittedParticles()); }));
     update(0.5f, 4);
-    EXPECT_THAT(seen, ElementsAre(std::tuple(Particle::Emitted, 0.0f, 1), std::tuple(0, 0.5f, 1), std::tuple(Particle::Expired, 0.5f, 0)));
+    EXPECT_THAT(seen, ElementsAre(std::tuple(Particle::Emitted, 0.0f, 1), std::tuple(0, 0.5f, 1),
+                                  std::tuple(Particle::Expired, 0.5f, 0)));
 }
 
 TEST_F(TechniqueTest, AWalkByTheHostDoesNotDerailTheFrame)
@@ -93,7 +95,8 @@ TEST_F(TechniqueTest, ReplacingEachExpiredParticleWithAStillbornOneEnds)
         {
             ++observed;
             technique()->forceEmission(Type::Visual, 1);
-            EXPECT_EQ(each->getEventFlags() & Particle::Expired, Particle::Expired) << "emitted again under its observers";
+            EXPECT_EQ(each->getEventFlags() & Particle::Expired, Particle::Expired)
+                << "emitted again under its observers";
         }));
     update(0.1f);
     EXPECT_EQ(observed, 6) << "the first slot twice, since it was released before the walk, and the others once";
@@ -120,11 +123,14 @@ TEST_F(TechniqueTest, KeepLocalMovesParticlesAndOnlyTheSystemsTurnsThem)
         std::string system, technique;
         Ogre::Vector3 expected;
     };
-    for (const Case& each : {Case{"", "", {1, 0, 0}}, {"", "keep_local true", {1, 7, 0}}, {"keep_local true", "", {0, 7, -1}},
+    for (const Case& each : {Case{"", "", {1, 0, 0}},
+                             {"", "keep_local true", {1, 7, 0}},
+                             {"keep_local true", "", {0, 7, -1}},
                              {"keep_local true\niteration_interval 0.1", "", {0, 7, -1}},
                              {"keep_local true\niteration_interval 0.4", "", {0, 7, -1}}})
     {
-        play(inSystem(each.system + "\n" + section("technique", each.technique + "\n" + burst(1, "velocity 0\nposition 1 0 0"))));
+        play(inSystem(each.system + "\n" +
+                      section("technique", each.technique + "\n" + burst(1, "velocity 0\nposition 1 0 0"))));
         update(0.25f, 2);
         node->setPosition(0, 7, 0);
         node->yaw(Ogre::Degree(90));
@@ -195,7 +201,8 @@ TEST_F(TechniqueTest, SortsBackToFront)
 TEST_F(TechniqueTest, BoundsHoldScaledNegativeAndEmittedParticles)
 {
     play(inSystem("scale 2 2 2\n" +
-                  section("technique", burst(1, "velocity 0") + burst(1, "emits technique_particle t\nposition 100 0 0\nvelocity 0")) +
+                  section("technique", burst(1, "velocity 0") +
+                                           burst(1, "emits technique_particle t\nposition 100 0 0\nvelocity 0")) +
                   section("technique t", burst(1, "velocity 0\nall_particle_dimensions -5"))));
     update(0.1f, 3);
     EXPECT_THAT(technique()->getWorldBoundingBox().getMinimum(), Near(-50, -50, -50));
