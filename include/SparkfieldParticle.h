@@ -118,10 +118,12 @@ public:
     /// A `Link<Particle>` lasts for one life: it is cut when the particle expires or is taken out of play.
     Anchor& _anchor() { return mLife; }
 
-    void _updateTimeFraction()
+    /// The share of its life that has passed by now; 1 for a life without length.
+    float calculateTimeFraction() const
     {
-        timeFraction = totalTimeToLive > 0 ? (totalTimeToLive - timeToLive) / totalTimeToLive : 1.0f;
+        return totalTimeToLive > 0 ? (totalTimeToLive - timeToLive) / totalTimeToLive : 1.0f;
     }
+    void _updateTimeFraction() { timeFraction = calculateTimeFraction(); }
 
     /// The host's own; the library never touches it.
     Ogre::Any userValue;

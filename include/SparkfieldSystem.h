@@ -221,6 +221,8 @@ public:
     void _notifyVelocityRescaled();
     /// How far particles follow the system in this update; nothing when they do not.
     std::optional<Ogre::Vector3> _localShift();
+    /// How the system has turned since its last update.
+    const Ogre::Quaternion& _getRotationOffset() const { return mRotationOffset; }
     bool _hasRotationOffset() const { return mRotationOffset != Ogre::Quaternion::IDENTITY; }
 
     // As an OGRE object
