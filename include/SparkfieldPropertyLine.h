@@ -61,6 +61,8 @@ public:
     bool expectAny() const;
     bool expectAtMost(unsigned short most) const;
     bool expectBetween(unsigned short fewest, unsigned short most) const;
+    /// An error and false unless the first value is a number.
+    bool expectNumberFirst() const;
 
     /// Reads the value at `index`. If it is missing or of another kind: false, no error, and `value` is untouched.
     bool get(std::size_t index, float& value) const;

@@ -124,6 +124,11 @@ bool PropertyReader::expectBetween(unsigned short fewest, unsigned short most) c
     return ScriptTranslator::passValidatePropertyNumberOfValuesRange(mCompiler, mNode, mToken, fewest, most);
 }
 
+bool PropertyReader::expectNumberFirst() const
+{
+    return ScriptTranslator::passValidatePropertyValidReal(mCompiler, mNode);
+}
+
 bool PropertyReader::get(std::size_t index, float& value) const
 {
     return getAt(mNode->values, index, value, ScriptTranslator::getFloat);
