@@ -10,8 +10,25 @@
 #include "ParticleEmitters/SparkfieldPointEmitter.h"
 
 // Affectors
+#include "ParticleAffectors/SparkfieldAlignAffector.h"
 #include "ParticleAffectors/SparkfieldBaseForceAffector.h"
+#include "ParticleAffectors/SparkfieldColourAffector.h"
+#include "ParticleAffectors/SparkfieldFlockCenteringAffector.h"
+#include "ParticleAffectors/SparkfieldGeometryRotator.h"
+#include "ParticleAffectors/SparkfieldGravityAffector.h"
+#include "ParticleAffectors/SparkfieldJetAffector.h"
+#include "ParticleAffectors/SparkfieldLineAffector.h"
 #include "ParticleAffectors/SparkfieldLinearForceAffector.h"
+#include "ParticleAffectors/SparkfieldParticleFollower.h"
+#include "ParticleAffectors/SparkfieldPathFollower.h"
+#include "ParticleAffectors/SparkfieldRandomiser.h"
+#include "ParticleAffectors/SparkfieldScale2Affector.h"
+#include "ParticleAffectors/SparkfieldScaleAffector.h"
+#include "ParticleAffectors/SparkfieldScaleVelocityAffector.h"
+#include "ParticleAffectors/SparkfieldSineForceAffector.h"
+#include "ParticleAffectors/SparkfieldTextureAnimator.h"
+#include "ParticleAffectors/SparkfieldTextureRotator.h"
+#include "ParticleAffectors/SparkfieldVortexAffector.h"
 
 // Observers
 
@@ -73,6 +90,23 @@ void SparkfieldPlugin::install()
     // Affectors
     add<BaseForceAffectorFactory>();
     add<LinearForceAffectorFactory>();
+    add<GravityAffectorFactory>();
+    add<ParticleFollowerFactory>();
+    add<VortexAffectorFactory>();
+    add<RandomiserFactory>();
+    add<LineAffectorFactory>();
+    add<ScaleAffectorFactory>();
+    add<Scale2AffectorFactory>();
+    add<ScaleVelocityAffectorFactory>();
+    add<GeometryRotatorFactory>();
+    add<TextureRotatorFactory>();
+    add<TextureAnimatorFactory>();
+    add<JetAffectorFactory>();
+    add<AlignAffectorFactory>();
+    add<FlockCenteringAffectorFactory>();
+    add<ColourAffectorFactory>();
+    add<SineForceAffectorFactory>();
+    add<PathFollowerFactory>();
 
     // Observers
 

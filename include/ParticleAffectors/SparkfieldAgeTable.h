@@ -1,0 +1,62 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+namespace Sparkfield
+{
+
+/// Values at points of a particle's life, 0 being its emission and 1 its expiry, with straight lines between them.
+template <class Value>
+class AgeTable
+{
+public:
+    /// An age and the value there.
+    using Entry = std::pair<float, Value>;
+    using const_iterator = typename std::vector<Entry>::const_iterator;
+
+    /// Replaces an entry of the same age.
+    void set(float age, const Value& value)
+    {
+        if (std::isnan(age))
+            return;
+
+        const auto place = std::ranges::lower_bound(mEntries, age, {}, &Entry::first);
+        if (place != mEntries.end() && place->first == age)
+            place->second = value;
+        else
+            mEntries.emplace(place, age, value);
+    }
+
+    void clear() { mEntries.clear(); }
+    bool empty() const { return mEntries.empty(); }
+    std::size_t size() const { return mEntries.size(); }
+
+    /// In ascending order of age.
+    const_iterator begin() const { return mEntries.begin(); }
+    const_iterator end() const { return mEntries.end(); }
+
+    /// The last entry at or before the age, or else the first. The table must not be empty.
+    const_iterator findNearest(float age) const
+    {
+        return std::find_if(begin() + 1, end(), [age](const Entry& entry) { return entry.first > age; }) - 1;
+    }
+
+    /// Extrapolated before the first entry and held after the last. The table must not be empty.
+    Value valueAt(float age) const
+    {
+        const auto from = findNearest(age);
+        const auto to = from + 1;
+        if (to == end())
+            return from->second;
+        return from->second + (to->second - from->second) * ((age - from->first) / (to->first - from->first));
+    }
+
+private:
+    std::vector<Entry> mEntries;
+};
+
+} // namespace Sparkfield

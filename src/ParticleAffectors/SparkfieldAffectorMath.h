@@ -1,0 +1,43 @@
+#pragma once
+
+#include "SparkfieldMath.h"
+
+#include <OgreMath.h>
+#include <OgreQuaternion.h>
+
+namespace Sparkfield
+{
+
+/// For a value that feeds on itself from frame to frame: it stops growing before it can overflow and turn into NaN.
+inline void assignUnlessRunaway(Ogre::Vector3& target, const Ogre::Vector3& value)
+{
+    if (isPlaceable(value))
+        target = value;
+}
+
+inline void assignUnlessRunaway(Ogre::Quaternion& target, const Ogre::Quaternion& value)
+{
+    if (value.Dot(value) <= WORLD_LIMIT)
+        target = value;
+}
+
+/// A random point of the box from -reach to reach. The draws are for z, y and x, in that order.
+inline Ogre::Vector3 randomOffset(const Ogre::Vector3& reach)
+{
+    const float z = Ogre::Math::RangeRandom(-reach.z, reach.z);
+    const float y = Ogre::Math::RangeRandom(-reach.y, reach.y);
+    const float x = Ogre::Math::RangeRandom(-reach.x, reach.x);
+    return {x, y, z};
+}
+
+/// Adds the time to the count, and takes one step off it when it has passed one.
+inline bool passesStep(float& count, float step, float timeElapsed)
+{
+    count += timeElapsed;
+    if (!(count > step))
+        return false;
+    count -= step;
+    return true;
+}
+
+} // namespace Sparkfield

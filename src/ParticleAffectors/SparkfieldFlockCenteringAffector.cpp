@@ -1,0 +1,20 @@
+#include "ParticleAffectors/SparkfieldFlockCenteringAffector.h"
+
+namespace Sparkfield
+{
+
+void FlockCenteringAffector::_preProcessParticles(ParticleTechnique*, float)
+{
+    mCentre = mCount > 0 ? mSumOfPositions / float(mCount) : getDerivedPosition();
+    mSumOfPositions = Ogre::Vector3::ZERO;
+    mCount = 0;
+}
+
+void FlockCenteringAffector::_affect(ParticleTechnique*, Particle* particle, float timeElapsed)
+{
+    mSumOfPositions += particle->position;
+    ++mCount;
+    particle->direction += (mCentre - particle->position) * timeElapsed;
+}
+
+} // namespace Sparkfield

@@ -1,0 +1,23 @@
+#include "ParticleAffectors/SparkfieldJetAffector.h"
+
+#include "ParticleAffectors/SparkfieldAffectorMath.h"
+
+namespace Sparkfield
+{
+
+void JetAffector::_affect(ParticleTechnique*, Particle* particle, float timeElapsed)
+{
+    // A particle at rest has no heading, so it sets off the way it was emitted.
+    const bool atRest = particle->direction == Ogre::Vector3::ZERO;
+    const Ogre::Vector3 heading = atRest ? particle->originalDirection : particle->direction;
+    const float gain = timeElapsed * mAcceleration.at(particle->timeFraction);
+    assignUnlessRunaway(particle->direction, particle->direction + heading * gain);
+}
+
+void JetAffector::copyAttributesTo(ParticleAffector* affector)
+{
+    ParticleAffector::copyAttributesTo(affector);
+    static_cast<JetAffector&>(*affector).mAcceleration = mAcceleration;
+}
+
+} // namespace Sparkfield

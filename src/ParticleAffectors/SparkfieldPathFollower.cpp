@@ -1,0 +1,39 @@
+#include "ParticleAffectors/SparkfieldPathFollower.h"
+
+#include <OgreException.h>
+
+#include <algorithm>
+
+namespace Sparkfield
+{
+
+const Ogre::Vector3& PathFollower::getPoint(unsigned short index) const
+{
+    if (index >= getNumPoints())
+        OGRE_EXCEPT(Ogre::Exception::ERR_INVALIDPARAMS, "SF: The path has no such point.", "PathFollower::getPoint");
+    return mSpline.getPoint(index);
+}
+
+inline Ogre::Vector3 PathFollower::pointAt(float share) const
+{
+    // The spline aborts outside 0 to 1, and a life that was lengthened has a negative age. NaN counts as 0.
+    return mSpline.interpolate(share > 0 ? std::min(share, 1.0f) : 0.0f);
+}
+
+void PathFollower::_affect(ParticleTechnique*, Particle* particle, float timeElapsed)
+{
+    const float life = particle->totalTimeToLive;
+    if (getNumPoints() == 0 || !(life > 0))
+        return;
+
+    const float age = life - particle->timeToLive;
+    particle->position += mAffectorScale * (pointAt((age + timeElapsed) / life) - pointAt(age / life));
+}
+
+void PathFollower::copyAttributesTo(ParticleAffector* affector)
+{
+    ParticleAffector::copyAttributesTo(affector);
+    static_cast<PathFollower&>(*affector).mSpline = mSpline;
+}
+
+} // namespace Sparkfield

@@ -1,0 +1,40 @@
+#include "ParticleAffectors/SparkfieldRandomiser.h"
+
+#include "ParticleAffectors/SparkfieldAffectorMath.h"
+#include "SparkfieldTechnique.h"
+
+namespace Sparkfield
+{
+
+void Randomiser::_preProcessParticles(ParticleTechnique* technique, float timeElapsed)
+{
+    if (technique && technique->getNumberOfEmittedParticles() > 0 && passesStep(mTimeStepCount, mTimeStep, timeElapsed))
+        mDue = true;
+}
+
+void Randomiser::_affect(ParticleTechnique*, Particle* particle, float)
+{
+    if (!mDue)
+        return;
+
+    if (mRandomDirection)
+        particle->direction += randomOffset(mMaxDeviation);
+    else if (!particle->isFreezed())
+        particle->position += mAffectorScale * randomOffset(mMaxDeviation);
+}
+
+void Randomiser::_postProcessParticles(ParticleTechnique*, float)
+{
+    mDue = false;
+}
+
+void Randomiser::copyAttributesTo(ParticleAffector* affector)
+{
+    ParticleAffector::copyAttributesTo(affector);
+    auto& target = static_cast<Randomiser&>(*affector);
+    target.mMaxDeviation = mMaxDeviation;
+    target.setTimeStep(mTimeStep);
+    target.mRandomDirection = mRandomDirection;
+}
+
+} // namespace Sparkfield

@@ -1,0 +1,47 @@
+#include "ParticleAffectors/SparkfieldSineForceAffector.h"
+
+#include <OgreMath.h>
+
+namespace Sparkfield
+{
+
+void SineForceAffector::setFrequencyMin(float frequency)
+{
+    mFrequencyMin = frequency;
+    if (frequency > mFrequencyMax)
+        mFrequency = frequency;
+}
+
+void SineForceAffector::_preProcessParticles(ParticleTechnique*, float timeElapsed)
+{
+    mAngle += mFrequency * timeElapsed;
+    mScaledVector = mForceVector * timeElapsed * Ogre::Math::Sin(mAngle);
+
+    if (mAngle > Ogre::Math::TWO_PI)
+    {
+        mAngle = 0;
+        if (mFrequencyMin != mFrequencyMax)
+            mFrequency = Ogre::Math::RangeRandom(mFrequencyMin, mFrequencyMax);
+    }
+}
+
+void SineForceAffector::_affect(ParticleTechnique*, Particle* particle, float)
+{
+    // Averaging ignores both the wave and the frame's length.
+    if (mForceApplication == ForceApplication::Add)
+        particle->direction += mScaledVector;
+    else
+        particle->direction = (particle->direction + mForceVector) / 2;
+}
+
+void SineForceAffector::copyAttributesTo(ParticleAffector* affector)
+{
+    BaseForceAffector::copyAttributesTo(affector);
+    auto& target = static_cast<SineForceAffector&>(*affector);
+    target.mFrequencyMin = mFrequencyMin;
+    target.mFrequencyMax = mFrequencyMax;
+    target.mFrequency = mFrequency;
+    target.mAngle = mAngle;
+}
+
+} // namespace Sparkfield
