@@ -31,8 +31,26 @@
 #include "ParticleAffectors/SparkfieldVortexAffector.h"
 
 // Observers
+#include "ParticleObservers/SparkfieldOnClearObserver.h"
+#include "ParticleObservers/SparkfieldOnCollisionObserver.h"
+#include "ParticleObservers/SparkfieldOnCountObserver.h"
+#include "ParticleObservers/SparkfieldOnEmissionObserver.h"
+#include "ParticleObservers/SparkfieldOnEventFlagObserver.h"
+#include "ParticleObservers/SparkfieldOnExpireObserver.h"
+#include "ParticleObservers/SparkfieldOnPositionObserver.h"
+#include "ParticleObservers/SparkfieldOnQuotaObserver.h"
+#include "ParticleObservers/SparkfieldOnRandomObserver.h"
+#include "ParticleObservers/SparkfieldOnTimeObserver.h"
+#include "ParticleObservers/SparkfieldOnVelocityObserver.h"
 
 // Event handlers
+#include "ParticleEventHandlers/SparkfieldDoAffectorEventHandler.h"
+#include "ParticleEventHandlers/SparkfieldDoEnableComponentEventHandler.h"
+#include "ParticleEventHandlers/SparkfieldDoExpireEventHandler.h"
+#include "ParticleEventHandlers/SparkfieldDoFreezeEventHandler.h"
+#include "ParticleEventHandlers/SparkfieldDoPlacementParticleEventHandler.h"
+#include "ParticleEventHandlers/SparkfieldDoScaleEventHandler.h"
+#include "ParticleEventHandlers/SparkfieldDoStopSystemEventHandler.h"
 
 // Externs
 
@@ -109,8 +127,26 @@ void SparkfieldPlugin::install()
     add<PathFollowerFactory>();
 
     // Observers
+    add<OnExpireObserverFactory>();
+    add<OnEmissionObserverFactory>();
+    add<OnCountObserverFactory>();
+    add<OnEventFlagObserverFactory>();
+    add<OnCollisionObserverFactory>();
+    add<OnVelocityObserverFactory>();
+    add<OnTimeObserverFactory>();
+    add<OnPositionObserverFactory>();
+    add<OnClearObserverFactory>();
+    add<OnQuotaObserverFactory>();
+    add<OnRandomObserverFactory>();
 
     // Event handlers
+    add<DoExpireEventHandlerFactory>();
+    add<DoFreezeEventHandlerFactory>();
+    add<DoPlacementParticleEventHandlerFactory>();
+    add<DoStopSystemEventHandlerFactory>();
+    add<DoEnableComponentEventHandlerFactory>();
+    add<DoAffectorEventHandlerFactory>();
+    add<DoScaleEventHandlerFactory>();
 
     // Externs
 

@@ -94,7 +94,14 @@ inline std::string burst(int count, const std::string& lines = "", const std::st
     return gun("force_emission true\nemission_rate " + std::to_string(count) + "\n" + lines, name);
 }
 
-inline std::string section(const std::string& header, const std::string& body)
+/// A named burst that flies at 10 units per second for 100 seconds, unless the lines say otherwise. With a count of 0
+/// it emits only when it is forced to.
+inline std::string volley(const std::string& name, int count, const std::string& lines = "")
+{
+    return burst(count, "velocity 10\ntime_to_live 100\n" + lines, name);
+}
+
+inline std::string section(const std::string& header, const std::string& body = "")
 {
     return header + "\n{\n" + body + "\n}\n";
 }

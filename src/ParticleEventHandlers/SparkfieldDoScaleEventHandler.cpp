@@ -1,0 +1,28 @@
+#include "ParticleEventHandlers/SparkfieldDoScaleEventHandler.h"
+
+#include "SparkfieldParticle.h"
+
+namespace Sparkfield
+{
+
+void DoScaleEventHandler::_handle(ParticleTechnique*, Particle* particle, float timeElapsed)
+{
+    if (!particle)
+        return;
+
+    const float share = timeElapsed * mScaleFraction;
+    if (mScaleType == ScaleType::TimeToLive)
+        particle->timeToLive -= share * particle->timeToLive;
+    else if (mScaleType == ScaleType::Velocity)
+        particle->direction += share * particle->direction;
+}
+
+void DoScaleEventHandler::copyAttributesTo(ParticleEventHandler* eventHandler)
+{
+    ParticleEventHandler::copyAttributesTo(eventHandler);
+    auto* target = static_cast<DoScaleEventHandler*>(eventHandler);
+    target->mScaleFraction = mScaleFraction;
+    target->mScaleType = mScaleType;
+}
+
+} // namespace Sparkfield

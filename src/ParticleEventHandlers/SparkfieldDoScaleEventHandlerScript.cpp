@@ -1,0 +1,24 @@
+#include "ParticleEventHandlers/SparkfieldDoScaleEventHandler.h"
+
+#include "SparkfieldPropertyTable.h"
+
+namespace Sparkfield
+{
+
+const PropertyTable& DoScaleEventHandler::getPropertyTable()
+{
+    using Self = DoScaleEventHandler;
+    static const PropertyTable table{
+        Property::value({Keyword::ScaleFraction}, &Self::getScaleFraction, &Self::setScaleFraction,
+                        DEFAULT_SCALE_FRACTION),
+        Property::choice({Keyword::ScaleType}, &Self::getScaleType, &Self::setScaleType,
+                         {{Keyword::StTimeToLive, ScaleType::TimeToLive},
+                          {Keyword::TimeToLive, ScaleType::TimeToLive},
+                          {Keyword::StVelocity, ScaleType::Velocity},
+                          {Keyword::Velocity, ScaleType::Velocity}},
+                         Property::ALWAYS),
+    };
+    return table;
+}
+
+} // namespace Sparkfield
