@@ -35,9 +35,15 @@ using KindOf = typename decltype(firstBase<T, Extern, ParticleRenderer, Particle
                                            ParticleObserver, ParticleEventHandler, ParticleBehaviour>())::type;
 
 template <class T>
+concept HasTable = requires
+{
+    T::getPropertyTable();
+};
+
+template <class T>
 const PropertyTable& tableOf()
 {
-    if constexpr (requires { T::getPropertyTable(); })
+    if constexpr (HasTable<T>)
         return T::getPropertyTable();
     else
         return CommonProperties::empty();
@@ -140,12 +146,13 @@ class TypeTranslator : public ScriptTranslator
 public:
     bool translateChildProperty(Ogre::ScriptCompiler* compiler, const Ogre::AbstractNodePtr& node) override
     {
-        return Detail::tableOf<T>().readProperty(compiler, node, componentOf(node)) == PropertyTable::Outcome::Applied;
+        return Detail::HasTable<T> &&
+               Detail::tableOf<T>().readProperty(compiler, node, componentOf(node)) == PropertyTable::Outcome::Applied;
     }
 
     bool translateChildObject(Ogre::ScriptCompiler* compiler, const Ogre::AbstractNodePtr& node) override
     {
-        return Detail::tableOf<T>().readSection(compiler, node, componentOf(node));
+        return Detail::HasTable<T> && Detail::tableOf<T>().readSection(compiler, node, componentOf(node));
     }
 
 private:

@@ -309,6 +309,10 @@ TEST_F(ScriptReadingTest, FilesBecomeTemplatesBesideOgresOwnScripts)
                 {
                     emission_rate $rate
                 }
+                affector LinearForce
+                {
+                    force_vector 0 $rate 0
+                }
             }
         })");
     folder.write("zephyr.sfa", "alias Wind {\n affector LinearForce {\n}\n}");
@@ -317,8 +321,10 @@ TEST_F(ScriptReadingTest, FilesBecomeTemplatesBesideOgresOwnScripts)
 
     EXPECT_THAT(engine.addFolder(folder.path(), "Effects"), IsEmpty());
 
-    EXPECT_EQ(collapsed(written("Sparks")), "system Sparks { technique t { material Glow renderer Billboard { } "
-                                            "emitter Point { emission_rate 25 } affector LinearForce { } } }");
+    EXPECT_EQ(
+        collapsed(written("Sparks")),
+        "system Sparks { technique t { material Glow renderer Billboard { } "
+        "emitter Point { emission_rate 25 } affector LinearForce { force_vector 0 25 0 } affector LinearForce { } } }");
     EXPECT_EQ(find("Sparks")->getResourceGroupName(), "Effects");
     EXPECT_EQ(Ogre::MaterialManager::getSingleton().getByName("Glow", "Effects")->getTechnique(0)->getNumPasses(), 2);
     EXPECT_TRUE(Ogre::CompositorManager::getSingleton().getByName("Bloom", "Effects"));
