@@ -11,7 +11,7 @@ namespace Sparkfield
 {
 
 /// A particle that a renderer draws.
-class SPARKFIELD_EXPORT alignas(64) VisualParticle : public Particle
+class SPARKFIELD_EXPORT __attribute__((aligned(64))) VisualParticle : public Particle
 {
 public:
     static constexpr float DEFAULT_TEXTURE_ANIMATION_TIME_STEP = 0.1f;
