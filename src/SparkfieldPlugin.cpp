@@ -12,22 +12,29 @@
 // Affectors
 #include "ParticleAffectors/SparkfieldAlignAffector.h"
 #include "ParticleAffectors/SparkfieldBaseForceAffector.h"
+#include "ParticleAffectors/SparkfieldBoxCollider.h"
+#include "ParticleAffectors/SparkfieldCollisionAvoidanceAffector.h"
 #include "ParticleAffectors/SparkfieldColourAffector.h"
 #include "ParticleAffectors/SparkfieldFlockCenteringAffector.h"
+#include "ParticleAffectors/SparkfieldForceFieldAffector.h"
 #include "ParticleAffectors/SparkfieldGeometryRotator.h"
 #include "ParticleAffectors/SparkfieldGravityAffector.h"
+#include "ParticleAffectors/SparkfieldInterParticleCollider.h"
 #include "ParticleAffectors/SparkfieldJetAffector.h"
 #include "ParticleAffectors/SparkfieldLineAffector.h"
 #include "ParticleAffectors/SparkfieldLinearForceAffector.h"
 #include "ParticleAffectors/SparkfieldParticleFollower.h"
 #include "ParticleAffectors/SparkfieldPathFollower.h"
+#include "ParticleAffectors/SparkfieldPlaneCollider.h"
 #include "ParticleAffectors/SparkfieldRandomiser.h"
 #include "ParticleAffectors/SparkfieldScale2Affector.h"
 #include "ParticleAffectors/SparkfieldScaleAffector.h"
 #include "ParticleAffectors/SparkfieldScaleVelocityAffector.h"
 #include "ParticleAffectors/SparkfieldSineForceAffector.h"
+#include "ParticleAffectors/SparkfieldSphereCollider.h"
 #include "ParticleAffectors/SparkfieldTextureAnimator.h"
 #include "ParticleAffectors/SparkfieldTextureRotator.h"
+#include "ParticleAffectors/SparkfieldVelocityMatchingAffector.h"
 #include "ParticleAffectors/SparkfieldVortexAffector.h"
 
 // Observers
@@ -122,9 +129,17 @@ void SparkfieldPlugin::install()
     add<JetAffectorFactory>();
     add<AlignAffectorFactory>();
     add<FlockCenteringAffectorFactory>();
+    add<CollisionAvoidanceAffectorFactory>();
+    add<VelocityMatchingAffectorFactory>();
     add<ColourAffectorFactory>();
     add<SineForceAffectorFactory>();
+    add<BaseColliderFactory>();
+    add<SphereColliderFactory>();
+    add<PlaneColliderFactory>();
+    add<BoxColliderFactory>();
+    add<InterParticleColliderFactory>();
     add<PathFollowerFactory>();
+    add<ForceFieldAffectorFactory>();
 
     // Observers
     add<OnExpireObserverFactory>();

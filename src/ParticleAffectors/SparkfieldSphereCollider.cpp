@@ -1,0 +1,50 @@
+#include "ParticleAffectors/SparkfieldSphereCollider.h"
+
+#include <OgreSphere.h>
+
+namespace Sparkfield
+{
+
+void SphereCollider::_preProcessParticles(ParticleTechnique* technique, float timeElapsed)
+{
+    BaseCollider::_preProcessParticles(technique, timeElapsed);
+    getDerivedPosition();
+}
+
+void SphereCollider::_affect(ParticleTechnique*, Particle* particle, float)
+{
+    const Ogre::Vector3& centre = mDerivedPosition;
+    collide(
+        *particle,
+        [&](const Ogre::Vector3& point) { return (point.distance(centre) <= scaledRadius()) != mInnerCollision; },
+        [&](const Ogre::AxisAlignedBox& box)
+        { return box.intersects(Ogre::Sphere(centre, mRadius)) != mInnerCollision; },
+        [&](const Ogre::Vector3& tested)
+        { calculateDirectionAfterCollision(particle, tested - centre, tested.distance(centre)); });
+}
+
+void SphereCollider::calculateDirectionAfterCollision(Particle* particle, Ogre::Vector3 distance, float distanceLength)
+{
+    if (getCollisionType() == CollisionType::Bounce)
+        redirect(*particle, particle->direction.reflect(distance.normalisedCopy()) * getBouncyness());
+    else if (getCollisionType() == CollisionType::Flow)
+    {
+        // From the very centre every way out is as short, so the particle takes the one that it is heading for.
+        if (distanceLength == 0)
+        {
+            distance = particle->direction.length() > 0 ? particle->direction : Ogre::Vector3::UNIT_Y;
+            distanceLength = distance.length();
+        }
+        particle->position = mDerivedPosition + distance * (scaledRadius() / distanceLength);
+    }
+}
+
+void SphereCollider::copyAttributesTo(ParticleAffector* affector)
+{
+    BaseCollider::copyAttributesTo(affector);
+    auto* target = static_cast<SphereCollider*>(affector);
+    target->mRadius = mRadius;
+    target->mInnerCollision = mInnerCollision;
+}
+
+} // namespace Sparkfield
