@@ -192,13 +192,14 @@ public:
 
     // The pipeline
 
-    /// While one of these lives, the derived position is not worked out again for each particle.
+    /// While one of these lives, the scene nodes are not asked again for each particle.
     class Batch
     {
     public:
         explicit Batch(ParticleEmitter& emitter) : mEmitter(emitter)
         {
             mEmitter.getDerivedPosition();
+            mEmitter._getSystemOrientation();
             ++mEmitter.mOpenBatches;
         }
         ~Batch() { --mEmitter.mOpenBatches; }
@@ -267,6 +268,18 @@ protected:
         particle.direction = particle.originalDirection = heading;
         particle.originalDirectionLength = particle.direction.length();
     }
+
+    /// The direction step of a shape: the heading, deviated by a newly drawn angle.
+    void _aimAround(Particle& particle, const Ogre::Vector3& heading, const Ogre::Vector3& up = Ogre::Vector3::ZERO);
+
+    /// Where a point of the shape lies in the world: it is scaled, and turned with the system.
+    Ogre::Vector3 _shapeToWorld(const Ogre::Vector3& point)
+    {
+        return getDerivedPosition() + _getSystemOrientation() * (mEmitterScale * point);
+    }
+
+    /// The identity when there is no system.
+    const Ogre::Quaternion& _getSystemOrientation();
 
     void _pushEmitterEvent(EventType eventType);
 
@@ -350,6 +363,7 @@ private:
     /// How often the emitter has itself been emitted.
     std::uint32_t mLifeCount = 0;
     int mOpenBatches = 0;
+    Ogre::Quaternion mSystemOrientation{1, 0, 0, 0};
 };
 
 } // namespace Sparkfield

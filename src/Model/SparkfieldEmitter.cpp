@@ -1,5 +1,6 @@
 #include "SparkfieldEmitter.h"
 
+#include "SparkfieldSystem.h"
 #include "SparkfieldTechnique.h"
 
 namespace Sparkfield
@@ -10,6 +11,16 @@ const Ogre::Vector3& ParticleEmitter::getDerivedPosition()
     if (mOpenBatches == 0)
         mDerivedPosition = _isMarkedForEmission() ? position : _toWorld(mEmitterScale * position);
     return mDerivedPosition;
+}
+
+const Ogre::Quaternion& ParticleEmitter::_getSystemOrientation()
+{
+    if (mOpenBatches == 0)
+    {
+        ParticleSystem* system = _getParentSystem();
+        mSystemOrientation = system ? system->getDerivedOrientation() : Ogre::Quaternion::IDENTITY;
+    }
+    return mSystemOrientation;
 }
 
 void ParticleEmitter::setEmitsName(const Ogre::String& emitsName)

@@ -51,11 +51,16 @@ void ParticleEmitter::_generateAngle(Ogre::Radian& angle)
         angle *= Ogre::Math::UnitRandom();
 }
 
-void ParticleEmitter::_initParticleDirection(Particle* particle)
+void ParticleEmitter::_aimAround(Particle& particle, const Ogre::Vector3& heading, const Ogre::Vector3& up)
 {
     Ogre::Radian angle;
     _generateAngle(angle);
-    _aim(*particle, angle != Ogre::Radian(0) ? mMotion.direction.randomDeviant(angle, mUpVector) : mMotion.direction);
+    _aim(particle, angle != Ogre::Radian(0) ? heading.randomDeviant(angle, up) : heading);
+}
+
+void ParticleEmitter::_initParticleDirection(Particle* particle)
+{
+    _aimAround(*particle, mMotion.direction, mUpVector);
 }
 
 void ParticleEmitter::_initParticleVelocity(Particle* particle)

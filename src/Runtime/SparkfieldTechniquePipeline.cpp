@@ -190,8 +190,16 @@ void TechniquePipeline::_processParticles()
                 _initParticleForExpiration(particle);
                 retire();
             }
-            else
+            else if constexpr (std::is_same_v<decltype(particle), VisualParticle&>)
                 processLiveParticle(particle);
+            else
+            {
+                // An emitted emitter may empty the pool, and is then no longer there to be observed.
+                const Link<Particle> alive(&particle);
+                processLiveParticle(particle);
+                if (!alive)
+                    return !interrupted();
+            }
 
             _processObservers(particle);
             particle.setEventFlags(particle.getEventFlags() & Particle::Expired);
