@@ -7,7 +7,15 @@
 #include "ParticleRenderers/SparkfieldBillboardRenderer.h"
 
 // Emitters
+#include "ParticleEmitters/SparkfieldBoxEmitter.h"
+#include "ParticleEmitters/SparkfieldCircleEmitter.h"
+#include "ParticleEmitters/SparkfieldLineEmitter.h"
+#include "ParticleEmitters/SparkfieldMeshSurfaceEmitter.h"
 #include "ParticleEmitters/SparkfieldPointEmitter.h"
+#include "ParticleEmitters/SparkfieldPositionEmitter.h"
+#include "ParticleEmitters/SparkfieldSlaveEmitter.h"
+#include "ParticleEmitters/SparkfieldSphereSurfaceEmitter.h"
+#include "ParticleEmitters/SparkfieldVertexEmitter.h"
 
 // Affectors
 #include "ParticleAffectors/SparkfieldAlignAffector.h"
@@ -62,6 +70,7 @@
 // Externs
 
 // Behaviours
+#include "ParticleBehaviours/SparkfieldSlaveBehaviour.h"
 
 #include <OgreRoot.h>
 
@@ -111,6 +120,14 @@ void SparkfieldPlugin::install()
 
     // Emitters
     add<PointEmitterFactory>();
+    add<LineEmitterFactory>();
+    add<BoxEmitterFactory>();
+    add<CircleEmitterFactory>();
+    add<SphereSurfaceEmitterFactory>();
+    add<VertexEmitterFactory>();
+    add<MeshSurfaceEmitterFactory>();
+    add<PositionEmitterFactory>();
+    add<SlaveEmitterFactory>();
 
     // Affectors
     add<BaseForceAffectorFactory>();
@@ -166,6 +183,7 @@ void SparkfieldPlugin::install()
     // Externs
 
     // Behaviours
+    add<SlaveBehaviourFactory>();
 }
 
 void SparkfieldPlugin::shutdown()

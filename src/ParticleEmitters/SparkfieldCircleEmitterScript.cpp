@@ -1,0 +1,47 @@
+#include "ParticleEmitters/SparkfieldCircleEmitter.h"
+
+#include "SparkfieldPropertyTable.h"
+
+namespace Sparkfield
+{
+
+namespace
+{
+
+/// Unlike other vectors it is not validated, so surplus values are ignored.
+bool readNormal(CircleEmitter& circle, const PropertyReader& in)
+{
+    Ogre::Vector3 normal;
+    if (!in.get(0, normal))
+        return false;
+
+    circle.setNormal(normal);
+    return true;
+}
+
+void writeNormal(const CircleEmitter& circle, const PropertyWriter& out)
+{
+    if (circle.getNormal() != CircleEmitter::DEFAULT_NORMAL)
+        out.write(circle.getNormal());
+}
+
+} // namespace
+
+const PropertyTable& CircleEmitter::getPropertyTable()
+{
+    static const PropertyTable table{
+        Property::value({Keyword::Radius, Keyword::CircleEmRadius}, &CircleEmitter::getRadius,
+                        &CircleEmitter::setRadius, DEFAULT_RADIUS),
+        Property::value({Keyword::Step, Keyword::CircleEmStep}, &CircleEmitter::getStep, &CircleEmitter::setStep,
+                        DEFAULT_STEP),
+        // In an emitter section the short form never gets here: it is the spread that all emitters have.
+        Property::value({Keyword::CircleEmAngle, Keyword::Angle}, &CircleEmitter::getCircleAngle,
+                        &CircleEmitter::setCircleAngle, DEFAULT_ANGLE),
+        Property::value({Keyword::EmitRandom, Keyword::CircleEmRandom}, &CircleEmitter::isRandom,
+                        &CircleEmitter::setRandom, DEFAULT_RANDOM),
+        Property::custom({Keyword::Normal, Keyword::CircleEmNormal}, readNormal, writeNormal),
+    };
+    return table;
+}
+
+} // namespace Sparkfield

@@ -1,0 +1,107 @@
+#include "ParticleEmitters/SparkfieldSlaveEmitter.h"
+
+#include "ParticleBehaviours/SparkfieldSlaveBehaviour.h"
+#include "Runtime/SparkfieldScopedFlag.h"
+#include "SparkfieldSystem.h"
+#include "SparkfieldTechnique.h"
+
+namespace Sparkfield
+{
+
+namespace
+{
+
+/// Counts the slaves of slaves that are emitting, since a pool of emitted ones could chain until the stack runs out.
+class ChainLink
+{
+public:
+    ChainLink() { ++length; }
+    ~ChainLink() { --length; }
+    ChainLink(const ChainLink&) = delete;
+    ChainLink& operator=(const ChainLink&) = delete;
+
+    static bool isChainFull() { return length >= 100; }
+
+private:
+    static inline int length = 0;
+};
+
+} // namespace
+
+void SlaveEmitter::setMasterEmitterName(const Ogre::String& name)
+{
+    mNames.emitter = name;
+    mNames.emitterSet = true;
+}
+
+void SlaveEmitter::_initForEmission()
+{
+    mOwnLife = this;
+    ParticleEmitter::_initForEmission();
+}
+
+void SlaveEmitter::_initForExpiration(ParticleTechnique* technique, float timeElapsed)
+{
+    mOwnLife = nullptr;
+    ParticleEmitter::_initForExpiration(technique, timeElapsed);
+}
+
+void SlaveEmitter::_prepare(ParticleTechnique* technique)
+{
+    ParticleSystem* system = technique->getParentSystem();
+    mSubscription.start(system ? system->getTechnique(mNames.technique) : nullptr, this);
+    if (system)
+        mEnabled.current = false;
+}
+
+void SlaveEmitter::_notifyStart()
+{
+    ParticleEmitter::_notifyStart();
+    setEnabled(false);
+}
+
+/// The pattern of emitted copies and the copies that lie in a pool listen too, as emitters or within techniques.
+bool SlaveEmitter::isInPlay() const
+{
+    const ParticleTechnique* technique = getParentTechnique();
+    if (!technique || (_isMarkedForEmission() && mOwnLife != this))
+        return false;
+    return !technique->_isMarkedForEmission() || (technique->_getPoolOwner() && !technique->hasEventFlags(Expired));
+}
+
+bool SlaveEmitter::passesFilter(const Particle& particle) const
+{
+    return !mNames.emitterSet || (particle.parentEmitter && particle.parentEmitter->getName() == mNames.emitter);
+}
+
+void SlaveEmitter::particleEmitted(ParticleTechnique*, Particle* particle)
+{
+    if (mEmitting || ChainLink::isChainFull() || !isInPlay() || !passesFilter(*particle))
+        return;
+
+    mMasterParticle = particle;
+    mMasterPosition = particle->position;
+    mMasterDirection = particle->direction;
+
+    const CallScope scope;
+    const ScopedFlag emitting(mEmitting);
+    const ChainLink link;
+    mEnabled.current = true; // `setEnabled` would touch the timers.
+    getParentTechnique()->forceEmission(this, 1);
+    mEnabled.current = false;
+}
+
+void SlaveEmitter::_initParticleDirection(Particle* particle)
+{
+    _aim(*particle, mMasterDirection);
+    if (auto* behaviour = dynamic_cast<SlaveBehaviour*>(particle->getBehaviour("Slave")))
+        behaviour->masterParticle = mMasterParticle;
+}
+
+void SlaveEmitter::copyAttributesTo(ParticleEmitter* emitter)
+{
+    ParticleEmitter::copyAttributesTo(emitter);
+    static_cast<SlaveEmitter*>(emitter)->mNames = mNames;
+}
+
+} // namespace Sparkfield

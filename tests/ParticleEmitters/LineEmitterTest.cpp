@@ -1,0 +1,145 @@
+#include "ParticleEmitters/EmitterFixture.h"
+#include "support/RoundTrip.h"
+
+#include "ParticleEmitters/SparkfieldLineEmitter.h"
+
+namespace Sparkfield::Testing
+{
+
+namespace
+{
+
+const RoundTripRows rows{
+    "emitter Line",
+    {
+        {"end 1 2 3\n min_increment 4\n max_increment 5\n max_deviation 6"},
+        {"line_em_max_deviation 6\n line_em_max_increment 5\n line_em_min_increment 4\n line_em_end 1 2 3",
+         "end 1 2 3\n min_increment 4\n max_increment 5\n max_deviation 6"},
+        {"end 0 0 0\n min_increment 0\n max_increment 0\n max_deviation 0", ""},
+    }};
+
+class LineEmitterTest : public EmitterFixture, protected TechniqueListener
+{
+protected:
+    LineEmitterTest() { draw({0.5f}); }
+
+    void particleEmitted(ParticleTechnique*, Particle*) override {}
+    void particleExpired(ParticleTechnique*, Particle*) override { ++expired; }
+
+    /// Where particles lie after that many steps of the bolt.
+    static Points steps(std::initializer_list<float> counts, const Ogre::Vector3& start = {0, 0, 0})
+    {
+        Points points;
+        for (const float count : counts)
+            points.push_back(start + Ogre::Vector3(0, count * 20 * std::sqrt(3.0f), 0));
+        return points;
+    }
+
+    const std::string bolt = "end 0 100 0\n min_increment 10\n max_increment 30\n";
+    int expired = 0;
+};
+
+TEST_F(LineEmitterTest, StepsOnceToItsEndAndTheLastFrameOvershoots)
+{
+    playEmitter("Line", bolt + "emission_rate 3");
+    update(1, 5);
+    EXPECT_THAT(positions(), AreNear(steps({0, 1, 2, 3, 4, 5})));
+
+    playTechnique(asEmitted("Line", bolt + "emission_rate 1"));
+    update(1, 9);
+    EXPECT_THAT(positions(), AreNear(steps({0, 1, 2, 3}, {5, 6, 7})));
+}
+
+TEST_F(LineEmitterTest, EverySetterTakesEffectAtOnce)
+{
+    auto& line = playEmitter<LineEmitter>("Line");
+    line.setMaxIncrement(30);
+    line.setMinIncrement(10);
+    line.setEnd({0, 100, 0});
+    EXPECT_THAT(force(2), AreNear(steps({0, 1})));
+
+    line.setMaxIncrement(10);
+    EXPECT_THAT(force(1), AreNear({{0, 50, 0}})) << "equal increments mean random points";
+}
+
+TEST_F(LineEmitterTest, ALineOfNoLengthEndsAfterOneStep)
+{
+    playEmitter("Line", "max_increment 5\n position 1 2 3\n emission_rate 1");
+    update(1, 5);
+    EXPECT_THAT(positions(), AreNear({{1, 2, 3}, {1, 2, 3}}));
+}
+
+TEST_F(LineEmitterTest, DeviatesSidewaysButForTheFirstParticleAndThosePastTheEnd)
+{
+    // Drawn in turn: z, y and x of the sideways vector, the place, the deviation, the angle. The first begins later.
+    draw({1, 1, 1, 0.5f, 0.5f, 0.25f, 1});
+    playEmitter("Line", "end 0 100 0\n max_deviation 10");
+    EXPECT_THAT(force(2), AreNear({{0, 0, 0}, {17.3205f, 25, 0}}));
+    EXPECT_THAT(particle(1).originalPosition, Near(0, 25, 0));
+
+    draw({0, 1, 0.5f, 0.5f, 0.5f, 1});
+    playEmitter("Line", bolt + "max_deviation 10");
+    const Points points = force(4);
+    EXPECT_THAT(points[2], Near(17.3205f, 69.282f, 0));
+    EXPECT_THAT(points[3], Near(0, 103.923f, 0));
+}
+
+TEST_F(LineEmitterTest, StartsOverWhenItsDurationEndsAndListenersHearOfTheClearing)
+{
+    playEmitter("Line", bolt + "emission_rate 1\n duration 3\n repeat_delay 50");
+    technique()->addTechniqueListener(this);
+    update(1, 4);
+    EXPECT_THAT(positions(), AreNear(steps({0, 1})));
+    EXPECT_EQ(expired, 2);
+}
+
+TEST_F(LineEmitterTest, ADisabledOneClearsItsTechniqueInEveryFrame)
+{
+    playTechnique(section("Point", "emission_rate 2") + section("Line", bolt + "enabled false"));
+    technique()->addTechniqueListener(this);
+    update(1, 3);
+    EXPECT_THAT(positions(), testing::IsEmpty());
+    EXPECT_EQ(expired, 6);
+}
+
+struct ExpiryCounter : ParticleObserver
+{
+    bool _observe(ParticleTechnique*, Particle* particle, float) override
+    {
+        seen += particle->hasEventFlags(Particle::Expired);
+        return false;
+    }
+
+    int seen = 0;
+};
+
+TEST_F(LineEmitterTest, AnEmittedOneClearsThePoolInTheMiddleOfItsWalkUnobserved)
+{
+    playTechnique(asEmitted("Line", bolt + "emission_rate 1\n duration 3") +
+                  section("Point", "emits emitter_particle Child\n emission_rate 2\n force_emission true"));
+    auto* observer = new ExpiryCounter;
+    technique()->addObserver(observer);
+    technique()->addTechniqueListener(this);
+    update(1, 6);
+
+    EXPECT_EQ(expired, 3 + 6);
+    EXPECT_EQ(observer->seen, 0);
+    EXPECT_EQ(technique()->getNumberOfEmittedParticles(Particle::ParticleType::Emitter), 0u);
+    EXPECT_THAT(positions(), AreNear(steps({0}, {5, 6, 7})));
+}
+
+TEST_F(LineEmitterTest, AStopFadeLetsTheParticlesFinishTheirLives)
+{
+    playEmitter("Line", bolt + "emission_rate 1\n time_to_live 5");
+    update(1, 2);
+    system->stopFade();
+    update(1, 2);
+    EXPECT_THAT(positions(), AreNear(steps({0, 1})));
+
+    update(1, 5);
+    EXPECT_EQ(system->getState(), ParticleSystem::STATE_STOPPED);
+}
+
+} // namespace
+
+} // namespace Sparkfield::Testing
