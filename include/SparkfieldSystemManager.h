@@ -18,6 +18,7 @@ namespace Sparkfield
 
 class AliasRegistry;
 class Attachable;
+class BoxSet;
 class Extern;
 class ExternFactory;
 class IAlias;
@@ -36,6 +37,7 @@ class ParticleRendererFactory;
 class ParticleSystem;
 class ParticleTechnique;
 class ScriptSupport;
+class SphereSet;
 class SystemRegistry;
 
 /// The host's way into the library: templates, systems, and the factories of every kind of component. It exists while
@@ -177,6 +179,12 @@ public:
     ParticleScriptSerializer* getParticleScriptSerializer() const;
 
     // Other services
+
+    /// A set with a pool of its own shapes, on no node yet. It belongs to the scene manager.
+    BoxSet* createBoxSet(const Ogre::String& name, Ogre::SceneManager* sceneManager, unsigned int poolSize);
+    void destroyBoxSet(BoxSet* set, Ogre::SceneManager* sceneManager);
+    SphereSet* createSphereSet(const Ogre::String& name, Ogre::SceneManager* sceneManager, unsigned int poolSize);
+    void destroySphereSet(SphereSet* set, Ogre::SceneManager* sceneManager);
 
     /// Lists the attachable among the movable objects of a scene manager, until it is unregistered.
     void registerAttachable(Attachable* attachable, Ogre::SceneManager* sceneManager);

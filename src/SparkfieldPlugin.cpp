@@ -5,6 +5,8 @@
 
 // Renderers
 #include "ParticleRenderers/SparkfieldBillboardRenderer.h"
+#include "ParticleRenderers/SparkfieldBoxRenderer.h"
+#include "ParticleRenderers/SparkfieldSphereRenderer.h"
 
 // Emitters
 #include "ParticleEmitters/SparkfieldBoxEmitter.h"
@@ -117,6 +119,8 @@ void SparkfieldPlugin::install()
 
     // Renderers
     add<BillboardRendererFactory>();
+    add<BoxRendererFactory>();
+    add<SphereRendererFactory>();
 
     // Emitters
     add<PointEmitterFactory>();

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "ParticleRenderers/SparkfieldBillboardSet.h"
-#include "SparkfieldRenderer.h"
+#include "ParticleRenderers/SparkfieldSetRenderer.h"
 #include "SparkfieldTypeFamily.h"
 
 namespace Sparkfield
 {
 
 /// Draws each particle as a rectangle that faces the camera or follows a direction.
-class SPARKFIELD_EXPORT BillboardRenderer : public ParticleRenderer
+class SPARKFIELD_EXPORT BillboardRenderer : public SetRenderer<ParticleBillboardSet>
 {
 public:
     enum class BillboardType
@@ -30,7 +30,9 @@ public:
     static constexpr bool DEFAULT_POINT_RENDERING = false;
     static constexpr bool DEFAULT_ACCURATE_FACING = false;
 
-    ~BillboardRenderer() override;
+    BillboardRenderer() { mSet.setBillboardsInWorldSpace(true); }
+
+    static const PropertyTable& getPropertyTable();
 
     BillboardType getBillboardType() const { return mBillboardType; }
     void setBillboardType(BillboardType type);
@@ -54,31 +56,27 @@ public:
 
     ParticleBillboardSet* getBillboardSet() { return &mSet; }
 
-    void setRenderQueueGroup(std::uint8_t queueId) override;
-    void _prepare(ParticleTechnique* technique) override;
-    void _unprepare(ParticleTechnique*) override { _notifyAttached(nullptr); }
-    void _notifyAttached(Ogre::Node* parent, bool isTagPoint = false) override;
-    void _setMaterialName(const Ogre::String& materialName) override;
-    void _notifyParticleQuota(std::size_t quota) override { mSet.setPoolSize(quota); }
     void _notifyDefaultDimensions(float width, float height, float) override
     {
         mSet.setDefaultDimensions(width, height);
     }
     void _notifyParticleResized() override {}
     virtual void _notifyCurrentCamera(Ogre::Camera* camera) { mSet._notifyCurrentCamera(camera); }
-    void _updateRenderQueue(Ogre::RenderQueue* queue, Ogre::Camera* camera, const Ogre::Camera* lodCamera,
-                            ParticlePool* pool) override;
     Ogre::SortMode _getSortMode() const override { return mSet._getSortMode(); }
     void copyAttributesTo(ParticleRenderer* renderer) override;
+
+protected:
+    void configureSet() override;
+    void fillSet(std::span<VisualParticle* const> particles) override;
 
 private:
     void applyPointRendering();
 
-    ParticleBillboardSet mSet;
     BillboardType mBillboardType = DEFAULT_BILLBOARD_TYPE;
     bool mPointRendering = DEFAULT_POINT_RENDERING;
 };
 
+using BillboardRendererTranslator = TypeTranslator<BillboardRenderer>;
 using BillboardRendererWriter = TypeWriter<BillboardRenderer>;
 using BillboardRendererFactory = TypeFactory<BillboardRenderer, "Billboard">;
 

@@ -30,9 +30,10 @@ public:
         Orientation
     };
 
-    ParticleBillboardSet();
+    ParticleBillboardSet(const Ogre::String& name, unsigned int poolSize, bool externalData);
 
     void setPoolSize(std::size_t size) override;
+    void _updateRenderQueue(Ogre::RenderQueue* queue) override;
     void getRenderOperation(Ogre::RenderOperation& operation) override;
 
     /// Replaces the set's billboards by one for each particle, as seen by the current camera.
@@ -42,6 +43,9 @@ public:
 
 private:
     void widenIndices();
+    bool isSelfOriented() const;
+    bool canWriteDirectly() const;
+    void write(Particles particles, Heading heading);
     void inject(Particles particles, Heading heading);
 
     std::size_t mCapacity = 0;

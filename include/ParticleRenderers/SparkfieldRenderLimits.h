@@ -4,6 +4,8 @@
 #include <OgreRenderQueue.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdint>
 
 // What every renderer does to a value before OGRE gets it.
@@ -26,7 +28,9 @@ inline Ogre::ColourValue clampColour(const Ogre::ColourValue& colour)
 /// The clamped colour as a `VET_UBYTE4_NORM` vertex element.
 inline std::uint32_t packColour(const Ogre::ColourValue& colour)
 {
-    return clampColour(colour).getAsBYTE();
+    const Ogre::ColourValue scaled = clampColour(colour) * 255;
+    const auto byte = [](float component) { return static_cast<std::uint8_t>(component); };
+    return std::bit_cast<std::uint32_t>(std::array{byte(scaled.r), byte(scaled.g), byte(scaled.b), byte(scaled.a)});
 }
 
 } // namespace Sparkfield

@@ -1,19 +1,11 @@
 #include "ParticleRenderers/SparkfieldBillboardRenderer.h"
 
-#include "ParticleRenderers/SparkfieldRenderLimits.h"
-#include "SparkfieldSystem.h"
-#include "SparkfieldTechnique.h"
-
-#include <OgreMaterialManager.h>
 #include <OgreRoot.h>
+
+#include <array>
 
 namespace Sparkfield
 {
-
-BillboardRenderer::~BillboardRenderer()
-{
-    mSet._notifyAttached(nullptr);
-}
 
 void BillboardRenderer::setBillboardType(BillboardType type)
 {
@@ -39,62 +31,19 @@ void BillboardRenderer::applyPointRendering()
     mSet.setPointRenderingEnabled(mPointRendering && renderSystem);
 }
 
-void BillboardRenderer::setRenderQueueGroup(std::uint8_t queueId)
+void BillboardRenderer::configureSet()
 {
-    ParticleRenderer::setRenderQueueGroup(queueId);
-    mSet.setRenderQueueGroup(limitRenderQueueGroup(queueId));
-}
-
-void BillboardRenderer::_prepare(ParticleTechnique* technique)
-{
-    if (!technique || isRendererInitialised())
-        return;
-
-    _notifyParticleQuota(technique->_getVisualCapacity());
-    if (const ParticleSystem* system = technique->getParentSystem())
-        _notifyAttached(system->getParentNode(), system->isParentTagPoint());
-    _notifyDefaultDimensions(technique->getDefaultWidth() * rendererScale.x,
-                             technique->getDefaultHeight() * rendererScale.y,
-                             technique->getDefaultDepth() * rendererScale.z);
-    mSet.setMaterial(technique->getMaterial());
-    setRenderQueueGroup(getRenderQueueGroup());
     if (textureCoordsDefined)
         mSet.setTextureCoords(getTextureCoords());
     else if (textureCoordsRowsAndColumnsSet)
         mSet.setTextureStacksAndSlices(getTextureCoordsRows(), getTextureCoordsColumns());
     applyPointRendering();
-    setRendererInitialised(true);
 }
 
-void BillboardRenderer::_notifyAttached(Ogre::Node* parent, bool isTagPoint)
+void BillboardRenderer::fillSet(std::span<VisualParticle* const> particles)
 {
-    mSet._notifyAttached(nullptr);
-    mSet._notifyAttached(parent, isTagPoint);
-}
-
-void BillboardRenderer::_setMaterialName(const Ogre::String& materialName)
-{
-    const ParticleTechnique* technique = getParentTechnique();
-    const bool ofTechnique = isRendererInitialised() && technique && technique->getMaterialName() == materialName;
-    if (const Ogre::MaterialPtr material =
-            ofTechnique ? technique->getMaterial() : Ogre::MaterialManager::getSingleton().getByName(materialName))
-        mSet.setMaterial(material);
-}
-
-void BillboardRenderer::_updateRenderQueue(Ogre::RenderQueue* queue, Ogre::Camera* camera,
-                                           const Ogre::Camera* lodCamera, ParticlePool* pool)
-{
-    ParticleRenderer::_updateRenderQueue(queue, camera, lodCamera, pool);
-    if (!visible || !mSet.isAttached() || pool->getVisualParticlesList().empty())
-        return;
-
     using Heading = ParticleBillboardSet::Heading;
-    mSet.setCullIndividually(cullIndividually);
-    mSet._notifyCurrentCamera(camera);
-    mSet.fill(pool->getVisualParticlesList(),
-              mBillboardType == BillboardType::OrientedShape ? Heading::Orientation : Heading::Direction);
-    if (mSet.getNumFilled() > 0)
-        mSet._updateRenderQueue(queue);
+    mSet.fill(particles, mBillboardType == BillboardType::OrientedShape ? Heading::Orientation : Heading::Direction);
 }
 
 void BillboardRenderer::copyAttributesTo(ParticleRenderer* renderer)

@@ -1,5 +1,7 @@
 #include "SparkfieldSystemManager.h"
 
+#include "ParticleRenderers/SparkfieldBoxSet.h"
+#include "ParticleRenderers/SparkfieldSphereSet.h"
 #include "Runtime/SparkfieldAliasRegistry.h"
 #include "Runtime/SparkfieldManagerFactories.h"
 #include "Runtime/SparkfieldSystemRegistry.h"
@@ -33,6 +35,13 @@ private:
     Factory mFactory;
 };
 
+Ogre::MovableObject* createShapeSet(const Ogre::String& type, const Ogre::String& name,
+                                    Ogre::SceneManager* sceneManager, unsigned int poolSize)
+{
+    const Ogre::NameValuePairList parameters{{"poolSize", std::to_string(poolSize)}};
+    return sceneManager->createMovableObject(name, type, &parameters);
+}
+
 void log(const Ogre::String& message)
 {
     Ogre::LogManager::getSingleton().logMessage("Sparkfield: " + message);
@@ -43,6 +52,8 @@ void log(const Ogre::String& message)
 class ParticleSystemManager::RootRegistrations
 {
     RegisteredWithRoot<ParticleSystemFactory> mSystemFactory;
+    RegisteredWithRoot<BoxSetFactory> mBoxSetFactory;
+    RegisteredWithRoot<SphereSetFactory> mSphereSetFactory;
 };
 
 ParticleSystemManager::ParticleSystemManager()
@@ -271,6 +282,31 @@ ParticleScriptSerializer* ParticleSystemManager::getParticleScriptSerializer() c
 }
 
 // Other services
+
+BoxSet* ParticleSystemManager::createBoxSet(const Ogre::String& name, Ogre::SceneManager* sceneManager,
+                                            unsigned int poolSize)
+{
+    return static_cast<BoxSet*>(createShapeSet(BoxSetFactory::SF_FACTORY_TYPE_NAME, name, sceneManager, poolSize));
+}
+
+void ParticleSystemManager::destroyBoxSet(BoxSet* set, Ogre::SceneManager* sceneManager)
+{
+    if (set)
+        sceneManager->destroyMovableObject(set);
+}
+
+SphereSet* ParticleSystemManager::createSphereSet(const Ogre::String& name, Ogre::SceneManager* sceneManager,
+                                                  unsigned int poolSize)
+{
+    return static_cast<SphereSet*>(
+        createShapeSet(SphereSetFactory::SF_FACTORY_TYPE_NAME, name, sceneManager, poolSize));
+}
+
+void ParticleSystemManager::destroySphereSet(SphereSet* set, Ogre::SceneManager* sceneManager)
+{
+    if (set)
+        sceneManager->destroyMovableObject(set);
+}
 
 void ParticleSystemManager::registerAttachable(Attachable* attachable, Ogre::SceneManager* sceneManager)
 {
