@@ -281,13 +281,13 @@ TEST_F(MeshSurfaceEmitterTest, GivesThePointAndNormalOfItsDistribution)
 TEST_F(MeshSurfaceEmitterTest, ReadsTheMeshOnlyWhenItBuilds)
 {
     addSubMesh(newMesh(), vertices(alongX({1, 1, 1})));
-    MeshSurfaceEmitter& emitter = playSurface("vertex");
+    MeshSurfaceEmitter& emitter = playSurface("vertex", "emission_rate 1");
 
     addSubMesh(newMesh(), vertices(alongX({2, 2, 2})));
     emitter.setScale({10, 1, 1});
     update(1);
     EXPECT_THAT(force(1), AreNear(alongX({1})));
-    EXPECT_EQ(MeshSurfaceEmitter(emitter).getMeshName(), "M.mesh");
+    EXPECT_EQ(MeshSurfaceEmitter(emitter)._calculateRequestedParticles(1), 0) << "a copy has not built yet";
 
     emitter.build();
     EXPECT_THAT(force(1), AreNear(alongX({20})));
