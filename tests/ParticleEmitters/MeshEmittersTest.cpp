@@ -100,7 +100,10 @@ protected:
         Ogre::MeshManager& meshes = Ogre::MeshManager::getSingleton();
         if (const Ogre::MeshPtr old = meshes.getByName("M.mesh", Ogre::RGN_DEFAULT))
             meshes.remove(old);
-        return *meshes.createManual("M.mesh", Ogre::RGN_DEFAULT);
+
+        const Ogre::MeshPtr mesh = meshes.createManual("M.mesh", Ogre::RGN_DEFAULT);
+        mesh->load(); // OGRE frees the parts of a loaded mesh only.
+        return *mesh;
     }
 
     MeshSurfaceEmitter& playSurface(const std::string& distribution, const std::string& settings = "")
