@@ -70,6 +70,11 @@
 #include "ParticleEventHandlers/SparkfieldDoStopSystemEventHandler.h"
 
 // Externs
+#include "Externs/SparkfieldBoxColliderExtern.h"
+#include "Externs/SparkfieldGravityExtern.h"
+#include "Externs/SparkfieldSceneDecoratorExtern.h"
+#include "Externs/SparkfieldSphereColliderExtern.h"
+#include "Externs/SparkfieldVortexExtern.h"
 
 // Behaviours
 #include "ParticleBehaviours/SparkfieldSlaveBehaviour.h"
@@ -185,6 +190,11 @@ void SparkfieldPlugin::install()
     add<DoScaleEventHandlerFactory>();
 
     // Externs
+    add<GravityExternFactory>();
+    add<SphereColliderExternFactory>();
+    add<BoxColliderExternFactory>();
+    add<VortexExternFactory>();
+    add<SceneDecoratorExternFactory>();
 
     // Behaviours
     add<SlaveBehaviourFactory>();

@@ -3,6 +3,7 @@
 #include "support/RoundTrip.h"
 
 #include "ParticleEventHandlers/SparkfieldDoEnableComponentEventHandler.h"
+#include "SparkfieldMath.h"
 
 namespace Sparkfield::Testing
 {
@@ -125,6 +126,17 @@ TEST_F(EventHandlersTest, AStopInTheMiddleOfAnUpdateLeavesNothingBehind)
     EXPECT_TRUE(technique()->getEmitter("here")->isEnabled()) << "the next particle is seen by none";
 }
 
+TEST_F(EventHandlersTest, AnEmittedTechniqueStopsTheWholeSystem)
+{
+    play(inSystem(section("technique", volley("e", 3, "emits technique_particle child")) +
+                  section("technique child", volley("e", 2) + after("0.3", section("handler DoStopSystem")))));
+    update(0.25f);
+    EXPECT_EQ(technique()->getNumberOfEmittedParticles(), 9u);
+    update(0.25f);
+    EXPECT_EQ(system->getState(), ParticleSystem::STATE_STOPPED);
+    EXPECT_EQ(technique()->getNumberOfEmittedParticles(), 0u);
+}
+
 TEST_F(EventHandlersTest, ComponentsAreSwitchedByTimeUntilTheNextStart)
 {
     const std::string handlers = enable("emitter_component late true") + enable("emitter_component twin false") +
@@ -180,6 +192,71 @@ TEST_F(EventHandlersTest, AffectorIsAppliedThoughItIsSwitchedOffAndExcludesTheEm
 
     update(0.1f);
     EXPECT_EQ(wind->calls, "A(A)(A)");
+}
+
+TEST_F(EventHandlersTest, AForceThatIsSwitchedOffNeedsPrePost)
+{
+    playTechnique(volley("e", 2) + section("affector LinearForce wind", "enabled false\nforce_vector 0 8 0") +
+                  section("observer OnCount",
+                          "count_threshold equals 1\n" + section("handler DoAffector", "force_affector wind")) +
+                  section("observer OnCount", "count_threshold equals 2\n" +
+                                                  section("handler DoAffector", "force_affector wind\npre_post true")));
+    update(0.5f);
+    EXPECT_THAT(particle(0).direction, Near(10, 0, 0));
+    EXPECT_THAT(particle(1).direction, Near(10, 4, 0));
+}
+
+TEST_F(EventHandlersTest, EveryAffectorCanBeAppliedWhereverItStands)
+{
+    for (const std::string type : {"LinearForce",
+                                   "Gravity",
+                                   "ParticleFollower",
+                                   "Vortex",
+                                   "Randomiser",
+                                   "Line",
+                                   "Scale",
+                                   "Scale2",
+                                   "ScaleVelocity",
+                                   "GeometryRotator",
+                                   "TextureRotator",
+                                   "TextureAnimator",
+                                   "Jet",
+                                   "Align",
+                                   "FlockCentering",
+                                   "CollisionAvoidance",
+                                   "VelocityMatching",
+                                   "Colour",
+                                   "SineForce",
+                                   "SphereCollider",
+                                   "PlaneCollider",
+                                   "BoxCollider",
+                                   "InterParticleCollider",
+                                   "PathFollower",
+                                   "ForceField"})
+    {
+        SCOPED_TRACE(type);
+        std::string handlers;
+        for (const std::string name : {"own", "off", "unprepared", "foreign"})
+            for (const char* prePost : {"false", "true"})
+                handlers += section("handler DoAffector", "force_affector " + name + "\npre_post " + prePost);
+        const std::string emitters = section("emitter Point", "emission_rate 30\ntime_to_live 0.3") +
+                                     volley("e", 1, "emits emitter_particle child") + volley("child", 0);
+        const std::string affector = "affector " + type;
+        play(inSystem(section("technique", emitters + section(affector + " own") +
+                                               section(affector + " off", "enabled false") +
+                                               section("observer OnTime", "on_time less_than 1000\n" + handlers)) +
+                      section("technique", "enabled false\n" + section(affector + " unprepared")) +
+                      section("technique", emitters + section(affector + " foreign"))));
+        step(0.1f, 6);
+        technique(0)->_unprepare();
+        step(0.1f, 2);
+
+        ASSERT_THAT(particles(), Not(IsEmpty()));
+        for (const VisualParticle* each : particles())
+            EXPECT_TRUE(isFinite(each->position) && isFinite(each->direction));
+        manager().destroyParticleSystem(system, scene);
+        manager().destroyParticleSystemTemplate("Test");
+    }
 }
 
 TEST_F(EventHandlersTest, EveryHandlerCopesWithoutAParticleAMatchOrASystem)

@@ -1,0 +1,82 @@
+#include "Externs/SparkfieldSceneDecoratorExtern.h"
+
+#include "Model/SparkfieldUniqueName.h"
+#include "SparkfieldMath.h"
+#include "SparkfieldSystem.h"
+
+#include <OgreEntity.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+
+#include <string>
+#include <utility>
+
+namespace Sparkfield
+{
+
+void SceneDecoratorExtern::setMaterialName(const Ogre::String& materialName)
+{
+    mMaterialName = materialName;
+    mMaterialNameSet = true;
+}
+
+void SceneDecoratorExtern::createEntity()
+{
+    const ParticleSystem* system = _getParentSystem();
+    Ogre::SceneManager* scene = system ? system->getSceneManager() : nullptr;
+    if (mEntity || !scene)
+        return;
+
+    const Ogre::String& anyGroup = Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME;
+    mEntity = scene->createEntity(uniqueName(mMeshName, this), mMeshName, anyGroup);
+    mEntity->setListener(this);
+    if (mMaterialNameSet)
+        mEntity->setMaterialName(mMaterialName, anyGroup);
+}
+
+void SceneDecoratorExtern::destroyEntity()
+{
+    if (Ogre::Entity* entity = std::exchange(mEntity, nullptr))
+    {
+        entity->setListener(nullptr);
+        entity->_getManager()->destroyEntity(entity);
+    }
+}
+
+void SceneDecoratorExtern::show()
+{
+    const ParticleSystem* system = _getParentSystem();
+    Ogre::SceneNode* parent = system ? system->getParentSceneNode() : nullptr;
+    if (mMeshName.empty() || !parent)
+        return;
+
+    createEntity();
+    if (!mNode)
+        mNode.reset(parent->createChildSceneNode(uniqueName("Sparkfield", this) + std::to_string(mNodesMade++)));
+    mNode.moveUnder(parent);
+    if (mEntity && !mEntity->isAttached())
+        mNode->attachObject(mEntity);
+
+    if (isPlaceable(mScale))
+        mNode->setScale(mScale);
+    if (isPlaceable(mPosition))
+        mNode->setPosition(mPosition);
+}
+
+void SceneDecoratorExtern::hide()
+{
+    destroyEntity();
+    mNode.reset();
+}
+
+void SceneDecoratorExtern::copyAttributesTo(Extern* externObject)
+{
+    Extern::copyAttributesTo(externObject);
+    auto* target = static_cast<SceneDecoratorExtern*>(externObject);
+    target->setMaterialName(mMaterialName);
+    target->mMeshName = mMeshName;
+    target->mScale = mScale;
+    target->mPosition = mPosition;
+}
+
+} // namespace Sparkfield
