@@ -17,6 +17,25 @@ extern "C" const char* __lsan_default_options()
     return "print_suppressions=0";
 }
 
+// An allocation that may fail does so as in a plain build, where a sanitizer would end the process. OGRE's PNG codec
+// frees with delete[] what it got from malloc, and no suppression covers that.
+extern "C" const char* __asan_default_options()
+{
+    return "allocator_may_return_null=1:alloc_dealloc_mismatch=0";
+}
+
+extern "C" __attribute__((no_sanitize("thread"))) const char* __tsan_default_options()
+{
+    return "allocator_may_return_null=1";
+}
+
+// OGRE shares each request handler's lock with its workers through a reference count. The library is not instrumented,
+// so ThreadSanitizer misses the count and takes the lock's deletion for a race. None of our code runs below this call.
+extern "C" __attribute__((no_sanitize("thread"))) const char* __tsan_default_suppressions()
+{
+    return "race:Ogre::DefaultWorkQueueBase::removeRequestHandler\n";
+}
+
 extern "C" const char* __ubsan_default_options()
 {
     return "print_stacktrace=1";
