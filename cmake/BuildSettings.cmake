@@ -12,6 +12,8 @@ set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 add_compile_options(-Wall -Wextra -Wpedantic)
+# g++ 12 objects to any local object that links itself into a list, even though its destructor unlinks it.
+add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-dangling-pointer>)
 
 if(SPARKFIELD_SANITIZERS)
     add_compile_options(-fsanitize=${SPARKFIELD_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
