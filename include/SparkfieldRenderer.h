@@ -75,6 +75,8 @@ public:
     virtual void _notifyStop() { setVisible(false); }
     /// Called in every update, whether or not the scale has changed.
     virtual void _notifyRescaled(const Ogre::Vector3& scale) { rendererScale = scale; }
+    /// The technique's `_isQueued` may have changed. This can come while OGRE walks the scene.
+    virtual void _notifyQueueingChanged() {}
     /// The system's new node; null when it was detached.
     virtual void _notifyAttached(Ogre::Node* parent, bool isTagPoint = false) = 0;
     /// Also called before preparation, when a material of that name may not exist yet.

@@ -164,7 +164,7 @@ public:
 
     /// Whether the particles of a technique that is switched off die out, rather than vanish.
     bool isSmoothLod() const { return mSettings.smoothLod; }
-    void setSmoothLod(bool smoothLod) { mSettings.smoothLod = smoothLod; }
+    void setSmoothLod(bool smoothLod);
 
     // Techniques. The system owns those that are added; the rules are those of a technique's components.
 

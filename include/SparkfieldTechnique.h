@@ -61,6 +61,8 @@ public:
     /// Works out the technique's position in the world.
     const Ogre::Vector3& getDerivedPosition();
 
+    void setEnabled(bool enabled) override;
+
     /// The level of detail at which the technique is enabled, when its system has LOD distances.
     unsigned short getLodIndex() const { return mSettings.lodIndex; }
     void setLodIndex(unsigned short lodIndex) { mSettings.lodIndex = lodIndex; }
@@ -334,6 +336,10 @@ public:
     void _notifyUpdateBounds();
     void _resetBounds() { mBounds.reset(); }
 
+    /// Whether the renderer is asked to draw when a camera sees the system.
+    bool _isQueued() const;
+    /// Tells the renderer, and those of the emitted techniques, that the answer of `_isQueued` may have changed.
+    void _notifyQueueingChanged();
     void _updateRenderQueue(Ogre::RenderQueue* queue, Ogre::Camera* camera, const Ogre::Camera* lodCamera);
     /// Sorts back to front. The next update walks the particles in that order too.
     void _sortVisualParticles(Ogre::Camera* camera);

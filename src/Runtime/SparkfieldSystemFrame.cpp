@@ -357,6 +357,12 @@ void ParticleSystem::setLodDistances(const std::vector<float>& distances)
         distance *= distance;
 }
 
+void ParticleSystem::setSmoothLod(bool smoothLod)
+{
+    mSettings.smoothLod = smoothLod;
+    mTechniques.forEach([](ParticleTechnique& technique) { technique._notifyQueueingChanged(); });
+}
+
 unsigned short ParticleSystem::_getLodIndexSquaredDistance(float squaredDistance) const
 {
     const std::vector<float>& limits = mSettings.lodDistances;
@@ -368,6 +374,10 @@ void ParticleSystem::_notifyCurrentCamera(Ogre::Camera* camera)
 {
     Ogre::MovableObject::_notifyCurrentCamera(camera);
     mCurrentCamera = camera;
+
+    // OGRE's setVisible is not virtual, so this is where a paused system learns that it was hidden.
+    if (!getVisible())
+        mTechniques.forEach([](ParticleTechnique& technique) { technique._notifyQueueingChanged(); });
 }
 
 void ParticleSystem::_updateRenderQueue(Ogre::RenderQueue* queue)

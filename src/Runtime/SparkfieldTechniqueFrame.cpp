@@ -55,6 +55,29 @@ void ParticleTechnique::_notifyUpdateBounds()
         _resetBounds();
 }
 
+void ParticleTechnique::setEnabled(bool enabled)
+{
+    const bool changed = enabled != isEnabled();
+    Particle::setEnabled(enabled);
+    if (changed)
+        _notifyQueueingChanged();
+}
+
+bool ParticleTechnique::_isQueued() const
+{
+    if (!mRenderer || !mRenderer->isRendererInitialised() || !(isEnabled() || hasSmoothLod()))
+        return false;
+    return mPoolOwner ? mPoolOwner->_isQueued() : mParentSystem && mParentSystem->getVisible();
+}
+
+void ParticleTechnique::_notifyQueueingChanged()
+{
+    if (mRenderer)
+        mRenderer->_notifyQueueingChanged();
+    mPool.forEachActive<ParticleTechnique>(ParticleType::Technique,
+                                           [](ParticleTechnique& emitted) { emitted._notifyQueueingChanged(); });
+}
+
 void ParticleTechnique::_updateRenderQueue(Ogre::RenderQueue* queue, Ogre::Camera* camera,
                                            const Ogre::Camera* lodCamera)
 {
