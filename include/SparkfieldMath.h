@@ -3,6 +3,7 @@
 #include <OgreVector.h>
 
 #include <cmath>
+#include <optional>
 
 namespace Sparkfield
 {
@@ -19,6 +20,12 @@ inline bool isFinite(const Ogre::Vector3& vector)
 inline bool isPlaceable(const Ogre::Vector3& vector)
 {
     return std::abs(vector.x) <= WORLD_LIMIT && std::abs(vector.y) <= WORLD_LIMIT && std::abs(vector.z) <= WORLD_LIMIT;
+}
+
+/// The vector at length 1; nothing when it is too short or too long to have a direction, or not a number.
+inline std::optional<Ogre::Vector3> headingOf(const Ogre::Vector3& vector)
+{
+    return std::isnormal(vector.squaredLength()) ? std::optional(vector.normalisedCopy()) : std::nullopt;
 }
 
 } // namespace Sparkfield
