@@ -4,8 +4,12 @@
 #include "SparkfieldTypeFactory.h"
 
 // Renderers
+#include "ParticleRenderers/SparkfieldBeamRenderer.h"
 #include "ParticleRenderers/SparkfieldBillboardRenderer.h"
 #include "ParticleRenderers/SparkfieldBoxRenderer.h"
+#include "ParticleRenderers/SparkfieldEntityRenderer.h"
+#include "ParticleRenderers/SparkfieldLightRenderer.h"
+#include "ParticleRenderers/SparkfieldRibbonTrailRenderer.h"
 #include "ParticleRenderers/SparkfieldSphereRenderer.h"
 
 // Emitters
@@ -123,9 +127,13 @@ void SparkfieldPlugin::install()
     mParticleSystemManager = std::make_unique<ParticleSystemManager>();
 
     // Renderers
+    add<BeamRendererFactory>();
     add<BillboardRendererFactory>();
     add<BoxRendererFactory>();
     add<SphereRendererFactory>();
+    add<EntityRendererFactory>();
+    add<RibbonTrailRendererFactory>();
+    add<LightRendererFactory>();
 
     // Emitters
     add<PointEmitterFactory>();

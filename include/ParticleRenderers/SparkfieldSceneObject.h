@@ -1,0 +1,52 @@
+#pragma once
+
+#include "SparkfieldOwnedNode.h"
+
+#include <OgreMovableObject.h>
+
+#include <functional>
+
+namespace Sparkfield
+{
+
+/// A scene node and the OGRE object on it, both made by a renderer. They are destroyed with their holder, unless OGRE
+/// or the host got there first.
+///
+/// The object shows while it is visible, not concealed, and still on its node. It starts out hidden.
+class SPARKFIELD_EXPORT SceneObject final : private Ogre::MovableObject::Listener
+{
+public:
+    SceneObject() = default;
+    ~SceneObject() override { reset(); }
+
+    /// Destroys what is held, and takes the given node.
+    void reset(Ogre::SceneNode* node = nullptr);
+    /// Takes the object, and its one listener slot, and hangs it on the node.
+    void attach(Ogre::MovableObject* object);
+    void moveUnder(Ogre::SceneNode* parent) { mNode.moveUnder(parent); }
+
+    /// Each is null once it is gone.
+    Ogre::SceneNode* getNode() const { return mNode.get(); }
+    Ogre::MovableObject* getObject() const { return mObject; }
+    bool isIntact() const { return mNode && mObject && mObject->isAttached(); }
+
+    bool isVisible() const { return mVisible; }
+    void setVisible(bool visible);
+    /// Hides the object for a while without forgetting whether it is visible.
+    void setConcealed(bool concealed);
+
+    /// Called when someone else has destroyed the object.
+    std::function<void()> onObjectLost;
+
+private:
+    void showOrHide();
+    void objectDetached(Ogre::MovableObject*) override { showOrHide(); }
+    void objectDestroyed(Ogre::MovableObject*) override;
+
+    OwnedNode mNode;
+    Ogre::MovableObject* mObject = nullptr;
+    bool mVisible = false;
+    bool mConcealed = false;
+};
+
+} // namespace Sparkfield

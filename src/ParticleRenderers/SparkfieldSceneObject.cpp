@@ -1,0 +1,60 @@
+#include "ParticleRenderers/SparkfieldSceneObject.h"
+
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+
+#include <utility>
+
+namespace Sparkfield
+{
+
+void SceneObject::reset(Ogre::SceneNode* node)
+{
+    if (Ogre::MovableObject* object = std::exchange(mObject, nullptr))
+    {
+        object->setListener(nullptr);
+        object->_getManager()->destroyMovableObject(object);
+    }
+    mNode.reset(node);
+    mVisible = mConcealed = false;
+}
+
+void SceneObject::attach(Ogre::MovableObject* object)
+{
+    mObject = object;
+    mObject->setListener(this);
+    mNode->attachObject(mObject);
+    showOrHide();
+}
+
+void SceneObject::setVisible(bool visible)
+{
+    mVisible = visible;
+    showOrHide();
+}
+
+void SceneObject::setConcealed(bool concealed)
+{
+    mConcealed = concealed;
+    showOrHide();
+}
+
+void SceneObject::showOrHide()
+{
+    if (!mObject)
+        return;
+
+    // Without the flags, a host's SceneNode::setVisible(true) would bring out every idle object below that node.
+    const bool shown = mVisible && !mConcealed && mObject->isAttached();
+    mObject->setVisibilityFlags(shown ? Ogre::MovableObject::getDefaultVisibilityFlags() : 0);
+    mObject->setVisible(shown);
+}
+
+void SceneObject::objectDestroyed(Ogre::MovableObject*)
+{
+    mObject = nullptr;
+    if (onObjectLost)
+        onObjectLost();
+}
+
+} // namespace Sparkfield
