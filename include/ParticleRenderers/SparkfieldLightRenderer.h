@@ -12,6 +12,7 @@ class SPARKFIELD_EXPORT LightRendererVisualData final : public SceneSlot
 {
 public:
     using SceneSlot::SceneSlot;
+    ~LightRendererVisualData() override;
 
     Ogre::Light* getLight() const { return static_cast<Ogre::Light*>(scene.getObject()); }
 

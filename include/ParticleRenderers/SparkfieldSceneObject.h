@@ -23,6 +23,8 @@ public:
     void reset(Ogre::SceneNode* node = nullptr);
     /// Takes the object, and its one listener slot, and hangs it on the node.
     void attach(Ogre::MovableObject* object);
+    /// Hands the object to the caller; null when it is gone.
+    Ogre::MovableObject* releaseObject();
     void moveUnder(Ogre::SceneNode* parent) { mNode.moveUnder(parent); }
 
     /// Each is null once it is gone.

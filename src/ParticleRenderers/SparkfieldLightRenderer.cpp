@@ -1,13 +1,21 @@
 #include "ParticleRenderers/SparkfieldLightRenderer.h"
 
+#include "Runtime/SparkfieldRetiredLights.h"
 #include "SparkfieldMath.h"
 #include "SparkfieldTechnique.h"
 
+#include <OgreRoot.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 
 namespace Sparkfield
 {
+
+LightRendererVisualData::~LightRendererVisualData()
+{
+    if (getLight() && Ogre::Root::getSingleton()._getCurrentSceneManager())
+        retireLight(static_cast<Ogre::Light&>(*scene.releaseObject()));
+}
 
 void LightRenderer::makeSlots(ParticleTechnique& technique, Ogre::SceneNode* parent)
 {

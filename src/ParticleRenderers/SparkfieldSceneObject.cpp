@@ -10,11 +10,8 @@ namespace Sparkfield
 
 void SceneObject::reset(Ogre::SceneNode* node)
 {
-    if (Ogre::MovableObject* object = std::exchange(mObject, nullptr))
-    {
-        object->setListener(nullptr);
+    if (Ogre::MovableObject* object = releaseObject())
         object->_getManager()->destroyMovableObject(object);
-    }
     mNode.reset(node);
     mVisible = mConcealed = false;
 }
@@ -25,6 +22,13 @@ void SceneObject::attach(Ogre::MovableObject* object)
     mObject->setListener(this);
     mNode->attachObject(mObject);
     showOrHide();
+}
+
+Ogre::MovableObject* SceneObject::releaseObject()
+{
+    if (mObject)
+        mObject->setListener(nullptr);
+    return std::exchange(mObject, nullptr);
 }
 
 void SceneObject::setVisible(bool visible)

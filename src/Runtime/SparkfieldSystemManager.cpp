@@ -4,6 +4,7 @@
 #include "ParticleRenderers/SparkfieldSphereSet.h"
 #include "Runtime/SparkfieldAliasRegistry.h"
 #include "Runtime/SparkfieldManagerFactories.h"
+#include "Runtime/SparkfieldRetiredLights.h"
 #include "Runtime/SparkfieldSystemRegistry.h"
 #include "Script/SparkfieldScriptSupport.h"
 #include "SparkfieldAttachable.h"
@@ -68,6 +69,7 @@ ParticleSystemManager::~ParticleSystemManager()
 {
     mSystems->destroyEverything();
     destroyRetiredControllers();
+    destroyRetiredLights();
     destroyAllParticleSystemTemplates();
     try
     {
@@ -94,6 +96,7 @@ bool ParticleSystemManager::frameEnded(const Ogre::FrameEvent&)
 {
     mSystems->destroyRetired();
     destroyRetiredControllers();
+    destroyRetiredLights();
     return true;
 }
 
