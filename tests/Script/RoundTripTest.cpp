@@ -1,5 +1,6 @@
 #include "support/RoundTrip.h"
 #include "Script/ScriptFixture.h"
+#include "support/RegisteredTypes.h"
 
 #include <regex>
 #include <set>
@@ -9,16 +10,6 @@ namespace Sparkfield::Testing
 
 namespace
 {
-
-std::string scriptWith(const std::string& section, const std::string& body)
-{
-    if (section == "system")
-        return inSystem(body);
-    if (section == "technique")
-        return inTechnique(body);
-    const std::string component = section + "\n{\n" + body + "\n}";
-    return inTechnique(section.starts_with("handler") ? "observer Plain\n{\n" + component + "\n}" : component);
-}
 
 /// What stands between the braces of the section, less what every technique has.
 std::string bodyOf(const std::string& section, const std::string& script)
@@ -40,12 +31,6 @@ std::string bodyOf(const std::string& section, const std::string& script)
         std::regex_replace(collapsed(body), std::regex(R"(material BaseWhite|renderer Billboard \{ \})"), ""));
 }
 
-struct RegisteredType
-{
-    std::string section;
-    const ScriptReader* factory;
-};
-
 class RoundTripTest : public ScriptTest
 {
 protected:
@@ -56,38 +41,6 @@ protected:
         EXPECT_EQ(manager().writeScript(define(text)), text) << "after reading what was written";
         EXPECT_EQ(manager().writeScript(create("Test")), text) << "for a clone";
         return text;
-    }
-
-    /// Every type that can be created, going by the log.
-    std::vector<RegisteredType> registeredTypes()
-    {
-        const std::regex registration(R"(Particle (\w+) Type '(\w+)' registered)");
-        std::vector<RegisteredType> types;
-        for (const std::string& line : engine.log())
-        {
-            std::smatch match;
-            if (std::regex_search(line, match, registration) && !match.str(2).starts_with("Dummy"))
-                types.push_back(lookUp(match.str(1), match.str(2)));
-        }
-        return types;
-    }
-
-private:
-    static RegisteredType lookUp(const std::string& kind, const std::string& type)
-    {
-        if (kind == "Renderer")
-            return {"renderer " + type, manager().getRendererFactory(type)};
-        if (kind == "Emitter")
-            return {"emitter " + type, manager().getEmitterFactory(type)};
-        if (kind == "Affector")
-            return {"affector " + type, manager().getAffectorFactory(type)};
-        if (kind == "Observer")
-            return {"observer " + type, manager().getObserverFactory(type)};
-        if (kind == "EventHandler")
-            return {"handler " + type, manager().getEventHandlerFactory(type)};
-        if (kind == "Behaviour")
-            return {"behaviour " + type, manager().getBehaviourFactory(type)};
-        return {"extern " + type, manager().getExternFactory(type)};
     }
 };
 
@@ -121,7 +74,7 @@ TEST_F(RoundTripTest, EveryKeywordHasARow)
     expectRowsFor("emitter Point", CommonProperties::emitter());
     expectRowsFor("affector LinearForce", CommonProperties::affector());
     expectRowsFor("observer Plain", CommonProperties::observer());
-    for (const RegisteredType& type : registeredTypes())
+    for (const RegisteredType& type : registeredTypes(engine))
     {
         ASSERT_NE(type.factory->getPropertyTable(), nullptr) << type.section;
         expectRowsFor(type.section, *type.factory->getPropertyTable());
@@ -130,7 +83,7 @@ TEST_F(RoundTripTest, EveryKeywordHasARow)
 
 TEST_F(RoundTripTest, EveryTypeSurvivesWithItsDefaults)
 {
-    const std::vector<RegisteredType> types = registeredTypes();
+    const std::vector<RegisteredType> types = registeredTypes(engine);
     ASSERT_GE(types.size(), 7u);
     for (const RegisteredType& type : types)
         EXPECT_THAT(collapsed(roundTrip(scriptWith(type.section, ""))), testing::HasSubstr(type.section + " {"));

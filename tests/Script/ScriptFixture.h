@@ -53,6 +53,17 @@ inline std::string collapsed(const std::string& text)
     return result;
 }
 
+/// The script of a system "Test" that has a section, such as "technique" or "emitter Box", with this body.
+inline std::string scriptWith(const std::string& section, const std::string& body)
+{
+    if (section == "system")
+        return inSystem(body);
+    if (section == "technique")
+        return inTechnique(body);
+    const std::string component = section + "\n{\n" + body + "\n}";
+    return inTechnique(section.starts_with("handler") ? "observer Plain\n{\n" + component + "\n}" : component);
+}
+
 class ScriptTest : public EffectTest
 {
 protected:
