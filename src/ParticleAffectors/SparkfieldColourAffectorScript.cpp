@@ -25,7 +25,7 @@ bool readTimeColour(ColourAffector& affector, const PropertyReader& in)
 void writeTimeColours(const ColourAffector& affector, const PropertyWriter& out)
 {
     for (const auto& [time, colour] : affector.getTimeAndColour())
-        out.write(time, Verbatim{" " + ParticleScriptSerializer::toString(colour)});
+        out.write(time, Verbatim{' ' + ParticleScriptSerializer::toString(colour)});
 }
 
 } // namespace

@@ -20,7 +20,7 @@ bool readTimeScale(Scale2Affector& affector, const PropertyReader& in)
 void writeTimeScales(const Scale2Affector& affector, const PropertyWriter& out)
 {
     for (const auto& [time, scale] : affector.getTimeAndScale())
-        out.write(time, Verbatim{" " + ParticleScriptSerializer::toString(scale)});
+        out.write(time, Verbatim{' ' + ParticleScriptSerializer::toString(scale)});
 }
 
 } // namespace
