@@ -7,6 +7,7 @@
 #include "SparkfieldTechnique.h"
 
 #include <OgreMaterial.h>
+#include <OgreResourceGroupManager.h>
 #include <OgreSceneNode.h>
 
 namespace Sparkfield

@@ -4,7 +4,6 @@
 #include "support/RenderFixture.h"
 
 #include <OgreEntity.h>
-#include <OgreMaterialManager.h>
 
 #include <limits>
 
@@ -19,6 +18,11 @@ struct SlotType
     std::string ogreType;
     std::string settings;
 };
+
+void PrintTo(const SlotType& type, std::ostream* stream)
+{
+    *stream << type.name;
+}
 
 /// Particles leave the origin along +x at 100 units a second. A lit wall stands behind them, so that lights show too.
 class SlotRendererTest : public RenderTest, public testing::WithParamInterface<SlotType>
@@ -368,9 +372,9 @@ TEST_P(SlotRendererTest, AllocatesNothingForEachParticle)
 INSTANTIATE_TEST_SUITE_P(
     Types, SlotRendererTest,
     testing::Values(SlotType{"Light", "Light", ""}, SlotType{"Entity", "Entity", "mesh_name Square"},
-                    SlotType{"RibbonTrail", "RibbonTrail", "random_initial_colour false\ncolour_change 0 0 0 0"},
+                    SlotType{"RibbonTrail", "RibbonTrail", "random_initial_colour false\ncolour_change 0.1 0 0 0"},
                     SlotType{"Beam", "BillboardChain", "beam_deviation 0"}),
-    [](const auto& info) { return info.param.name; });
+    testing::PrintToStringParamName());
 
 } // namespace
 } // namespace Sparkfield::Testing
