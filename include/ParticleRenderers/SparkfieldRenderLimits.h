@@ -4,8 +4,6 @@
 #include <OgreRenderQueue.h>
 
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <cstdint>
 
 // What every renderer does to a value before OGRE gets it.
@@ -23,14 +21,6 @@ inline Ogre::ColourValue clampColour(const Ogre::ColourValue& colour)
 {
     const auto clamp = [](float component) { return std::min(std::max(0.0f, component), 1.0f); };
     return Ogre::ColourValue(clamp(colour.r), clamp(colour.g), clamp(colour.b), clamp(colour.a));
-}
-
-/// The clamped colour as a `VET_UBYTE4_NORM` vertex element.
-inline std::uint32_t packColour(const Ogre::ColourValue& colour)
-{
-    const Ogre::ColourValue scaled = clampColour(colour) * 255;
-    const auto byte = [](float component) { return static_cast<std::uint8_t>(component); };
-    return std::bit_cast<std::uint32_t>(std::array{byte(scaled.r), byte(scaled.g), byte(scaled.b), byte(scaled.a)});
 }
 
 } // namespace Sparkfield

@@ -8,7 +8,8 @@
 
 #include <OgreRenderOperation.h>
 
-#include <cmath>
+#include <array>
+#include <utility>
 
 namespace Sparkfield
 {
@@ -36,21 +37,45 @@ std::uint16_t cellOf(const VisualParticle& particle, std::size_t cells)
 /// The plane of a billboard. The axes need be neither of unit length nor at right angles.
 struct Plane
 {
-    /// The same axes, each turned clockwise by a right angle within the plane.
-    Plane quarterTurned() const
+    Float4 x, y;
+};
+
+/// The axes, each turned clockwise by a right angle within their plane.
+Plane quarterTurned(const Ogre::Vector3& x, const Ogre::Vector3& y)
+{
+    const Ogre::Vector3 normal = y.crossProduct(x).normalisedCopy();
+    return {toFloat4(normal.crossProduct(x)), toFloat4(normal.crossProduct(y))};
+}
+
+/// The texture coordinates of the corners: u and v of the left one, then of the right one.
+struct Mapping
+{
+    explicit Mapping(const Ogre::FloatRect& cell)
+        : top{cell.left, cell.top, cell.right, cell.top}, bottom{cell.left, cell.bottom, cell.right, cell.bottom}
     {
-        const Ogre::Vector3 normal = y.crossProduct(x).normalisedCopy();
-        return {normal.crossProduct(x), normal.crossProduct(y)};
     }
 
-    Ogre::Vector3 x, y;
+    /// Turned about the middle of the cell.
+    Mapping(const Ogre::FloatRect& cell, SineCosine angle)
+    {
+        const float halfWidth = cell.width() / 2;
+        const float halfHeight = cell.height() / 2;
+        const float u = cell.left + halfWidth;
+        const float v = cell.top + halfHeight;
+        const Float4 across = Float4{-angle.cosine, -angle.sine, angle.cosine, angle.sine} * halfWidth;
+        const Float4 down = Float4{-angle.sine, angle.cosine, -angle.sine, angle.cosine} * halfHeight;
+        top = Float4{u, v, u, v} + across - down;
+        bottom = Float4{u, v, u, v} + across + down;
+    }
+
+    Float4 top, bottom;
 };
 
 /// Writes the vertices that `injectBillboard` would. It holds copies of the set's settings, which the compiler would
 /// otherwise read again after every store.
 struct QuadWriter
 {
-    /// `quarterTurn` gives `plane.quarterTurned()`, and is called only if that is needed.
+    /// `quarterTurn` gives the plane turned by a right angle, and is called only if that is needed.
     template <class QuarterTurn>
     void write(const VisualParticle& particle, Plane plane, QuarterTurn quarterTurn)
     {
@@ -59,50 +84,33 @@ struct QuadWriter
 
         const float width = particle.ownDimensions ? particle.width : defaultWidth;
         const float height = particle.ownDimensions ? particle.height : defaultHeight;
-        const Ogre::FloatRect cell = cells[cellOf(particle, cells.size())];
-        std::array<float, CORNERS> u{cell.left, cell.right, cell.left, cell.right};
-        std::array<float, CORNERS> v{cell.top, cell.top, cell.bottom, cell.bottom};
+        const Ogre::FloatRect& cell = cells[cellOf(particle, cells.size())];
+        Mapping mapping(cell);
 
         if (particle.zRotation != 0)
         {
-            const float cosine = std::cos(particle.zRotation);
-            const float sine = std::sin(particle.zRotation);
+            const SineCosine angle = sineCosine(particle.zRotation);
             if (rotatesVertices)
             {
                 const Plane turned = quarterTurn();
-                const float turn = width * height < 0 ? -sine : sine; // A mirrored billboard is seen from behind.
-                plane = {plane.x * cosine + turned.x * turn, plane.y * cosine + turned.y * turn};
+                const float sine = width * height < 0 ? -angle.sine : angle.sine; // A mirrored one is seen from behind.
+                plane = {plane.x * angle.cosine + turned.x * sine, plane.y * angle.cosine + turned.y * sine};
             }
             else
-                rotate(cell, cosine, sine, u, v);
+                mapping = Mapping(cell, angle);
         }
 
-        const Ogre::Vector3 position = particle.position;
-        const Ogre::Vector3 left = plane.x * (edges.left * width);
-        const Ogre::Vector3 right = plane.x * (edges.right * width);
-        const Ogre::Vector3 top = plane.y * (edges.top * height);
-        const Ogre::Vector3 bottom = plane.y * (edges.bottom * height);
+        const Float4 position = toFloat4(particle.position);
+        const Float4 left = plane.x * width * edges.left;
+        const Float4 right = plane.x * width * edges.right;
+        const Float4 top = position + plane.y * height * edges.top;
+        const Float4 bottom = position + plane.y * height * edges.bottom;
         const std::uint32_t colour = packColour(particle.colour);
-        out[0] = {left + top + position, colour, u[0], v[0]};
-        out[1] = {right + top + position, colour, u[1], v[1]};
-        out[2] = {left + bottom + position, colour, u[2], v[2]};
-        out[3] = {right + bottom + position, colour, u[3], v[3]};
-        out += CORNERS;
-    }
-
-    /// Turns the corners of a cell about its middle.
-    static void rotate(const Ogre::FloatRect& cell, float cosine, float sine, std::array<float, CORNERS>& u,
-                       std::array<float, CORNERS>& v)
-    {
-        const float halfWidth = cell.width() / 2;
-        const float halfHeight = cell.height() / 2;
-        const std::array<float, CORNERS> across{-halfWidth, halfWidth, -halfWidth, halfWidth};
-        const std::array<float, CORNERS> down{-halfHeight, -halfHeight, halfHeight, halfHeight};
-        for (std::size_t i = 0; i < CORNERS; ++i)
-        {
-            u[i] = cell.left + halfWidth + cosine * across[i] - sine * down[i];
-            v[i] = cell.top + halfHeight + sine * across[i] + cosine * down[i];
-        }
+        Vertex* const corners = std::exchange(out, out + CORNERS);
+        corners[0].set(left + top, colour, mapping.top[0], mapping.top[1]);
+        corners[1].set(right + top, colour, mapping.top[2], mapping.top[3]);
+        corners[2].set(left + bottom, colour, mapping.bottom[0], mapping.bottom[1]);
+        corners[3].set(right + bottom, colour, mapping.bottom[2], mapping.bottom[3]);
     }
 
     Vertex* out;
@@ -193,15 +201,15 @@ void ParticleBillboardSet::write(Particles particles, Heading heading)
         {
             const Ogre::Vector3 direction = headingOf(particle, heading);
             const Ogre::Vector3 x = reference.crossProduct(direction).normalisedCopy();
-            const Plane own{x, perpendicular ? direction.crossProduct(x) : direction};
-            writer.write(particle, own, [&] { return own.quarterTurned(); });
+            const Ogre::Vector3 y = perpendicular ? direction.crossProduct(x) : direction;
+            writer.write(particle, {toFloat4(x), toFloat4(y)}, [&] { return quarterTurned(x, y); });
         };
         forEachPrefetched(particles, heading == Heading::Orientation, writeOwn);
     }
     else
     {
-        const Plane common{mCamX, mCamY};
-        const Plane turned = common.quarterTurned();
+        const Plane common{toFloat4(mCamX), toFloat4(mCamY)};
+        const Plane turned = quarterTurned(mCamX, mCamY);
         forEachPrefetched(particles, false,
                           [&](const VisualParticle& particle)
                           { writer.write(particle, common, [&] { return turned; }); });

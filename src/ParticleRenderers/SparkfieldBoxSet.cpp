@@ -1,6 +1,5 @@
 #include "ParticleRenderers/SparkfieldBoxSet.h"
 
-#include "ParticleRenderers/SparkfieldRenderLimits.h"
 #include "ParticleRenderers/SparkfieldVertex.h"
 
 #include <array>
@@ -23,12 +22,12 @@ float largest(const Ogre::Vector3& size)
     return std::max({size.x, size.y, size.z});
 }
 
-std::array<Ogre::Vector3, CORNERS> cornersOf(const Ogre::Vector3& size, const Ogre::Quaternion& orientation)
+std::array<Float4, CORNERS> cornersOf(const Ogre::Vector3& size, const Ogre::Quaternion& orientation)
 {
     const Axes axes(orientation);
-    const Ogre::Vector3 x = axes.x * (0.5f * size.x);
-    const Ogre::Vector3 y = axes.y * (0.5f * size.y);
-    const Ogre::Vector3 z = axes.z * (0.5f * size.z);
+    const Float4 x = axes.x * (0.5f * size.x);
+    const Float4 y = axes.y * (0.5f * size.y);
+    const Float4 z = axes.z * (0.5f * size.z);
     return {-x - y - z, x - y - z, -x + y - z, x + y - z, -x - y + z, x - y + z, -x + y + z, x + y + z};
 }
 
@@ -40,7 +39,7 @@ Box::Box(const Ogre::Vector3& centre, BoxSet* owner) : PrimitiveShape(centre, ow
 
 Ogre::Vector3 Box::getCorner(std::size_t index) const
 {
-    return cornersOf(mDimensions, orientation)[index % CORNERS];
+    return toVector3(cornersOf(mDimensions, orientation)[index % CORNERS]);
 }
 
 const Ogre::String& BoxSet::getMovableType() const
@@ -74,11 +73,10 @@ void BoxSet::injectBox(const Box& box)
         return;
 
     const std::uint32_t colour = packColour(box.colour);
-    std::array<Ogre::Vector3, CORNERS> corners = cornersOf(size, box.orientation);
-    for (Ogre::Vector3& corner : corners)
-        corner += box.position;
+    const Float4 centre = toFloat4(box.position);
+    const auto corners = cornersOf(size, box.orientation);
     for (std::size_t i = 0; i < 2 * CORNERS; ++i)
-        vertex[i] = {corners[i % CORNERS], colour, TEXTURE_COORDINATES[i][0], TEXTURE_COORDINATES[i][1]};
+        vertex[i].set(centre + corners[i % CORNERS], colour, TEXTURE_COORDINATES[i][0], TEXTURE_COORDINATES[i][1]);
 }
 
 } // namespace Sparkfield

@@ -1,6 +1,5 @@
 #include "ParticleRenderers/SparkfieldSphereSet.h"
 
-#include "ParticleRenderers/SparkfieldRenderLimits.h"
 #include "ParticleRenderers/SparkfieldVertex.h"
 
 #include <cmath>
@@ -51,27 +50,27 @@ SphereSet::Topology SphereSet::buildTopology()
 
 void SphereSet::injectSphere(const Sphere& sphere)
 {
-    const Ogre::Vector3 centre = sphere.position;
     const float radius = sphere.hasOwnRadius() ? sphere.getOwnRadius() : mDefaultRadius;
-    auto* vertex = static_cast<LitVertex*>(claimVertices(centre, radius));
+    auto* vertex = static_cast<LitVertex*>(claimVertices(sphere.position, radius));
     if (!vertex)
         return;
 
     const std::uint32_t colour = packColour(sphere.colour);
+    const Float4 centre = toFloat4(sphere.position);
     const Axes axes(sphere.orientation);
     // Only an orientation that is not a pure rotation, or a radius that is not positive, spoils the table's normals.
     const bool normalsHold = radius > 0 && std::abs(sphere.orientation.Norm() - 1) < 1e-4f;
     for (const Division ring : mLatitudes)
     {
-        const Ogre::Vector3 middle = axes.y * ring.cosine;
-        const Ogre::Vector3 x = axes.x * ring.sine;
-        const Ogre::Vector3 z = axes.z * ring.sine;
+        const Float4 middle = axes.y * ring.cosine;
+        const Float4 x = axes.x * ring.sine;
+        const Float4 z = axes.z * ring.sine;
         for (const Division segment : mLongitudes)
         {
-            const Ogre::Vector3 outward = middle + x * segment.sine + z * segment.cosine;
-            const Ogre::Vector3 offset = outward * radius;
-            *vertex++ = {centre + offset, normalsHold ? outward : offset.normalisedCopy(), colour, segment.coordinate,
-                         ring.coordinate};
+            const Float4 outward = middle + x * segment.sine + z * segment.cosine;
+            const Float4 offset = outward * radius;
+            const Float4 normal = normalsHold ? outward : toFloat4(toVector3(offset).normalisedCopy());
+            vertex++->set(centre + offset, normal, colour, segment.coordinate, ring.coordinate);
         }
     }
 }

@@ -1,17 +1,31 @@
 #pragma once
 
+#include "ParticleRenderers/SparkfieldFloat4.h"
+
 #include <OgreMatrix3.h>
 #include <OgreQuaternion.h>
 #include <OgreVector.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace Sparkfield
 {
 
+// A vector is stored as four floats at once; the member that follows it then overwrites the fourth.
+
 /// A vertex of a billboard or a box, as it lies in the buffer.
 struct Vertex
 {
+    void set(Float4 newPosition, std::uint32_t newColour, float newU, float newV)
+    {
+        std::memcpy(reinterpret_cast<std::byte*>(this), &newPosition, sizeof(Float4));
+        colour = newColour;
+        u = newU;
+        v = newV;
+    }
+
     Ogre::Vector3 position;
     std::uint32_t colour;
     float u, v;
@@ -20,6 +34,15 @@ struct Vertex
 /// A vertex of a sphere.
 struct LitVertex
 {
+    void set(Float4 newPosition, Float4 newNormal, std::uint32_t newColour, float newU, float newV)
+    {
+        std::memcpy(reinterpret_cast<std::byte*>(this), &newPosition, sizeof(Float4));
+        std::memcpy(reinterpret_cast<std::byte*>(this) + sizeof(position), &newNormal, sizeof(Float4));
+        colour = newColour;
+        u = newU;
+        v = newV;
+    }
+
     Ogre::Vector3 position;
     Ogre::Vector3 normal;
     std::uint32_t colour;
@@ -38,14 +61,14 @@ struct Axes
 
         Ogre::Matrix3 rotation;
         orientation.ToRotationMatrix(rotation);
-        x = {rotation[0][0], rotation[1][0], rotation[2][0]};
-        y = {rotation[0][1], rotation[1][1], rotation[2][1]};
-        z = {rotation[0][2], rotation[1][2], rotation[2][2]};
+        x = toFloat4(rotation.GetColumn(0));
+        y = toFloat4(rotation.GetColumn(1));
+        z = toFloat4(rotation.GetColumn(2));
     }
 
-    Ogre::Vector3 x{1, 0, 0};
-    Ogre::Vector3 y{0, 1, 0};
-    Ogre::Vector3 z{0, 0, 1};
+    Float4 x{1, 0, 0, 0};
+    Float4 y{0, 1, 0, 0};
+    Float4 z{0, 0, 1, 0};
 };
 
 } // namespace Sparkfield

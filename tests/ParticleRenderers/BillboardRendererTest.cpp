@@ -122,6 +122,19 @@ TEST_F(BillboardRendererTest, WritesTheVerticesThatOgreWouldInEveryMode)
                 }
 }
 
+TEST(SineCosineTest, AgreesWithTheStandardFunctions)
+{
+    double worst = 0;
+    for (float magnitude = 1e-3f; magnitude < 1e12f; magnitude *= 1.0003f)
+        for (const float angle : {magnitude, -magnitude})
+        {
+            const auto [sine, cosine] = sineCosine(angle);
+            worst =
+                std::max({worst, std::abs(sine - std::sin(double(angle))), std::abs(cosine - std::cos(double(angle)))});
+        }
+    EXPECT_LT(worst, 3e-7);
+}
+
 TEST_F(BillboardRendererTest, MapsItsTypesToOgres)
 {
     BillboardRenderer& renderer = playRenderer("");

@@ -79,6 +79,41 @@ TEST_P(SetRendererPictureTest, ShowsPlaceSizeAndColourInTheFrameOfTheMove)
     EXPECT_EQ(picture.areaOf(Colour(0, 0.5f, 1)), around(50, -40, 20, 40));
 }
 
+TEST_P(SetRendererPictureTest, DrawsAnEmittedTechniqueAlsoAfterAMoveToAnotherNode)
+{
+    play(inSystem(R"(
+        technique
+        {
+            emitter Point
+            {
+                emits technique_particle Child
+                emission_rate 1
+                force_emission true
+                position 30 40 0
+                velocity 0
+            }
+        }
+        technique Child
+        {
+            material Flat
+            default_particle_width 20
+            default_particle_height 20
+            emitter Point
+            {
+                emission_rate 100
+                velocity 0
+            }
+            renderer )" +
+                  GetParam() + "\n{\n}\n}"));
+    step(0.05f, 4);
+    EXPECT_EQ(render(0.05f).drawnArea(), around(30, 40, 20, 20));
+
+    scene->destroySceneNode(node);
+    EXPECT_EQ(render(0.05f).drawnCount(), 0);
+    scene->getRootSceneNode()->createChildSceneNode()->attachObject(system);
+    EXPECT_EQ(render(0.05f).drawnArea(), around(30, 40, 20, 20));
+}
+
 TEST_P(SetRendererPictureTest, ClampsColours)
 {
     playRenderer(GetParam());
@@ -109,7 +144,7 @@ TEST_P(SetRendererPictureTest, DrawsTheLastOfMoreThanShortIndicesReach)
 
     if (auto* billboards = dynamic_cast<BillboardRenderer*>(technique()->getRenderer()))
     {
-        billboards->setUseAccurateFacing(true);
+        billboards->setUseAccurateFacing(true); // These go through OGRE's own injection.
         EXPECT_EQ(render(0.01f).areaOf(Colour::Red), around(50, 0, 40, 20));
     }
 }

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "ParticleRenderers/SparkfieldRenderLimits.h"
+
+#include <OgreVector.h>
+
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+// Four floats at a time, for the loops that write vertices. The compiler picks the instructions that its target has.
+namespace Sparkfield
+{
+
+using Float4 [[gnu::vector_size(16)]] = float;
+
+inline Float4 toFloat4(const Ogre::Vector3& vector)
+{
+    return Float4{vector.x, vector.y, vector.z, 0};
+}
+
+inline Ogre::Vector3 toVector3(Float4 vector)
+{
+    return {vector[0], vector[1], vector[2]};
+}
+
+/// The clamped colour as a `VET_UBYTE4_NORM` vertex element.
+inline std::uint32_t packColour(const Ogre::ColourValue& colour)
+{
+#ifdef __SSE2__
+    // Packing saturates: what is negative becomes 0, and so does NaN, which converts to the lowest integer.
+    const __m128 full = _mm_set1_ps(255);
+    const __m128i whole = _mm_cvttps_epi32(_mm_min_ps(full, _mm_mul_ps(_mm_loadu_ps(colour.ptr()), full)));
+    const __m128i words = _mm_packs_epi32(whole, whole);
+    return std::uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
+#else
+    return clampColour(colour).getAsBYTE();
+#endif
+}
+
+struct SineCosine
+{
+    float sine, cosine;
+};
+
+/// Within 3e-7 of the standard functions, whose branches cost more than all else in a turned billboard.
+inline SineCosine sineCosine(float radians)
+{
+    // The Taylor coefficients of sin(x) / x and cos(x): on the left for x^0 to x^6, on the right for x^8 to x^12.
+    static constexpr Float4 TERMS[]{{1, 1, 1 / 362880.f, 1 / 40320.f},
+                                    {-1 / 6.f, -1 / 2.f, -1 / 39916800.f, -1 / 3628800.f},
+                                    {1 / 120.f, 1 / 24.f, 1 / 6227020800.f, 1 / 479001600.f},
+                                    {-1 / 5040.f, -1 / 720.f, 0, 0}};
+    if (!(std::abs(radians) < 1e4f))
+        return {std::sin(radians), std::cos(radians)};
+
+    // Take away half turns, each of which changes both signs, and sum the two series for what is left.
+    const int halfTurns = int(radians * std::numbers::inv_pi_v<float> + std::copysign(0.5f, radians));
+    const float rest = float(radians - halfTurns * std::numbers::pi);
+    const float square = rest * rest;
+    const float fourth = square * square;
+    const Float4 parts = (TERMS[0] + TERMS[1] * square) + (TERMS[2] + TERMS[3] * square) * fourth;
+    const Float4 sums = parts + Float4{parts[2], parts[3], parts[2], parts[3]} * (fourth * fourth);
+    const auto sign = float(1 - 2 * (halfTurns & 1));
+    return {sums[0] * (rest * sign), sums[1] * sign};
+}
+
+} // namespace Sparkfield
