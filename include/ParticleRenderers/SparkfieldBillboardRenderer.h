@@ -30,8 +30,6 @@ public:
     static constexpr bool DEFAULT_POINT_RENDERING = false;
     static constexpr bool DEFAULT_ACCURATE_FACING = false;
 
-    BillboardRenderer() { mSet.setBillboardsInWorldSpace(true); }
-
     static const PropertyTable& getPropertyTable();
 
     BillboardType getBillboardType() const { return mBillboardType; }

@@ -30,7 +30,7 @@ public:
         Orientation
     };
 
-    ParticleBillboardSet(const Ogre::String& name, unsigned int poolSize, bool externalData);
+    ParticleBillboardSet();
 
     void setPoolSize(std::size_t size) override;
     void _updateRenderQueue(Ogre::RenderQueue* queue) override;
@@ -38,8 +38,6 @@ public:
 
     /// Replaces the set's billboards by one for each particle, as seen by the current camera.
     void fill(Particles particles, Heading heading);
-    /// How many billboards the last fill left to be drawn.
-    std::size_t getNumFilled() const { return mFilled; }
 
 private:
     void widenIndices();
@@ -49,6 +47,7 @@ private:
     void inject(Particles particles, Heading heading);
 
     std::size_t mCapacity = 0;
+    /// How many billboards the last fill left to be drawn.
     std::size_t mFilled = 0;
 };
 

@@ -28,7 +28,7 @@ public:
                             ParticlePool* pool) override;
 
 protected:
-    SetRenderer();
+    explicit SetRenderer(auto... setArguments) : mSet(setArguments...) { mSet.setListener(this); }
 
     /// The last step of preparation.
     virtual void configureSet() {}

@@ -15,7 +15,7 @@ public:
     Ogre::SortMode _getSortMode() const override { return Ogre::SM_DISTANCE; }
 
 protected:
-    ShapeRenderer() { this->mSet.setWorldSpace(true); }
+    ShapeRenderer() : SetRenderer<Set>("", /*poolSize*/ 0u, /*externalData*/ true) { this->mSet.setWorldSpace(true); }
 
     void fillSet(std::span<VisualParticle* const> particles) override;
 };

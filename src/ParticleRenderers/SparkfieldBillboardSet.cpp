@@ -123,9 +123,9 @@ struct QuadWriter
 
 } // namespace
 
-ParticleBillboardSet::ParticleBillboardSet(const Ogre::String& name, unsigned int poolSize, bool externalData)
-    : Ogre::BillboardSet(name, poolSize, externalData), mCapacity(poolSize)
+ParticleBillboardSet::ParticleBillboardSet() : Ogre::BillboardSet("", /*poolSize*/ 0, /*externalDataSource*/ true)
 {
+    setBillboardsInWorldSpace(true);
 }
 
 void ParticleBillboardSet::setPoolSize(std::size_t size)

@@ -13,12 +13,6 @@ namespace Sparkfield
 {
 
 template <class Set>
-SetRenderer<Set>::SetRenderer() : mSet("", 0, true)
-{
-    mSet.setListener(this);
-}
-
-template <class Set>
 SetRenderer<Set>::~SetRenderer()
 {
     mSet.setListener(nullptr);
