@@ -14,7 +14,7 @@ class Particle;
 class ParticlePool;
 
 /// Turns the visual particles of a technique into something that OGRE draws.
-class SPARKFIELD_EXPORT ParticleRenderer : public TechniqueComponent
+class SPARKFIELD_EXPORT ParticleRenderer : public TechniqueComponent, public Linkable
 {
 public:
     static constexpr std::uint8_t DEFAULT_RENDER_QUEUE_GROUP = 50;
@@ -29,6 +29,7 @@ public:
     ParticleRenderer() : TechniqueComponent(AliasType::Renderer) {}
     ParticleRenderer(const ParticleRenderer&) = delete;
     ParticleRenderer& operator=(const ParticleRenderer&) = delete;
+    ~ParticleRenderer() override;
 
     const Ogre::String& getRendererType() const { return mRendererType; }
     void setRendererType(Ogre::String rendererType) { mRendererType = std::move(rendererType); }
@@ -44,6 +45,8 @@ public:
     virtual std::uint8_t getRenderQueueGroup() const { return mRenderQueueGroup; }
     virtual void setRenderQueueGroup(std::uint8_t queueId) { mRenderQueueGroup = queueId; }
 
+    /// What `setVisible` was last given.
+    virtual bool isVisible() const { return visible; }
     virtual void setVisible(bool isVisible) { visible = isVisible; }
 
     /// The texture as a regular atlas, counted row by row from the top left.
@@ -59,15 +62,23 @@ public:
     /// Rows times columns when either was set; otherwise the number of rectangles, and at least 1.
     std::size_t getNumTextureCoords() const;
 
-    /// Whether particles fade where they come close to the surfaces of the scene.
+    /// Whether particles fade where they come close to the surfaces of the scene. Needs a render system with GLSL.
+    ///
+    /// From its next drawing on, the technique uses a soft material: alpha-blended, with the first texture of its own
+    /// material. All techniques with the same material share it, and the three values below with it. With `gap` the
+    /// distance from a particle to the surface behind it, times the manager's depth scale, alpha is multiplied by
+    ///
+    ///     clamp((gap * scale + delta) / 50, 0, 1) ^ contrastPower
     bool getUseSoftParticles() const { return mUseSoftParticles; }
-    void setUseSoftParticles(bool use) { mUseSoftParticles = use; }
+    void setUseSoftParticles(bool use);
     float getSoftParticlesContrastPower() const { return mSoftParticlesContrastPower; }
-    void setSoftParticlesContrastPower(float power) { mSoftParticlesContrastPower = power; }
+    void setSoftParticlesContrastPower(float power);
     float getSoftParticlesScale() const { return mSoftParticlesScale; }
-    void setSoftParticlesScale(float scale) { mSoftParticlesScale = scale; }
+    void setSoftParticlesScale(float scale);
     float getSoftParticlesDelta() const { return mSoftParticlesDelta; }
-    void setSoftParticlesDelta(float delta) { mSoftParticlesDelta = delta; }
+    void setSoftParticlesDelta(float delta);
+    /// Lets go of the depth map and gives the technique its own material back, until the renderer is next drawn.
+    void _releaseSoftParticles();
 
     virtual void _prepare(ParticleTechnique* technique) = 0;
     virtual void _unprepare(ParticleTechnique*) {}
@@ -104,6 +115,12 @@ public:
     bool rendererRotatesWithNode = false;
 
 protected:
+    /// Puts the technique on its soft material, which is made unless one of that name exists.
+    void _createSoftMaterial();
+    static void _stripNameFromSoftPrefix(Ogre::String& name);
+
+    /// Whether the renderer has been granted the depth map and has put its technique on the soft material.
+    bool softParticlesActive = false;
     bool visible = true;
     bool cullIndividually = false;
     bool textureCoordsRowsAndColumnsSet = false;
@@ -112,6 +129,11 @@ protected:
     Ogre::Vector3 rendererScale{1, 1, 1};
 
 private:
+    void activateSoftParticles();
+    void deactivateSoftParticles();
+    void leaveDepthMap();
+    void passToSoftMaterial(const char* constant, float value) const;
+
     Ogre::String mRendererType;
     bool mRendererInitialised = false;
     bool mSorted = DEFAULT_SORTED;
@@ -123,6 +145,7 @@ private:
     float mSoftParticlesContrastPower = DEFAULT_SOFT_PARTICLES_CONTRAST_POWER;
     float mSoftParticlesScale = DEFAULT_SOFT_PARTICLES_SCALE;
     float mSoftParticlesDelta = DEFAULT_SOFT_PARTICLES_DELTA;
+    Link<Linkable> mDepthSource; ///< Turns null when the renderer has to ask for the depth map again.
 };
 
 } // namespace Sparkfield

@@ -19,9 +19,11 @@ namespace Sparkfield
 class AliasRegistry;
 class Attachable;
 class BoxSet;
+class DepthMap;
 class Extern;
 class ExternFactory;
 class IAlias;
+class Linkable;
 class ParticleAffector;
 class ParticleAffectorFactory;
 class ParticleBehaviour;
@@ -50,6 +52,11 @@ class SPARKFIELD_EXPORT ParticleSystemManager : public ScriptWriter,
                                                 public Ogre::Singleton<ParticleSystemManager>
 {
 public:
+    /// The name of the texture unit through which a soft material reads the depth texture.
+    static inline const Ogre::String SF_DEPTH_MAP_COMP_NAME = "SparkfieldDepthMap";
+    /// The scaled depth that a depth texture stores as 1.
+    static constexpr float WHITE_DEPTH = 1e6f;
+
     ParticleSystemManager();
     /// Destroys every system that is still alive.
     ~ParticleSystemManager() override;
@@ -178,6 +185,42 @@ public:
     const Ogre::String& writeScript(const ParticleSystem* system);
     ParticleScriptSerializer* getParticleScriptSerializer() const;
 
+    // The depth map. Soft renderers ask for it by themselves; there is one, drawn with the camera of the first to ask.
+
+    /// Creates the depth map unless there is one, or a texture of the host. False if there still is none.
+    bool notifyDepthMapNeeded(Ogre::Camera* camera, Ogre::SceneManager* sceneManager);
+    /// Has the depth drawn from the next frame on, for as long as camera and scene manager live. Needs GLSL and a
+    /// camera with a viewport. The texture keeps the size that the viewport had the first time.
+    void createDepthMap(Ogre::Camera* camera, Ogre::SceneManager* sceneManager);
+    /// Stops the drawing. The texture, the material and the programs stay, to be used again.
+    void destroyDepthMap();
+
+    /// A registered renderer is left out of the depth map, which is destroyed when the last one is unregistered.
+    void registerSoftParticlesRenderer(ParticleRenderer* renderer);
+    void unregisterSoftParticlesRenderer(ParticleRenderer* renderer);
+
+    /// What distances are multiplied by before particles fade by them: 100 makes the defaults suit a scene in metres.
+    /// A material takes the value when it is made, so set it before the first soft particle is drawn.
+    float getDepthScale() const;
+    void setDepthScale(float depthScale);
+
+    /// The host's texture if one is set, else the library's; empty before that is made.
+    const Ogre::String& getDepthTextureName() const;
+    /// Makes renderers that turn soft from now on read a texture of the host, and the library draw none for them.
+    ///
+    /// The texture covers the viewport, the way up that OGRE draws to a render texture, and is up to date before the
+    /// particles are drawn. It needs the precision of `Ogre::PF_FLOAT32_R`. Its red channel holds
+    ///
+    ///     depth * getDepthScale() / WHITE_DEPTH
+    ///
+    /// where `depth` is how far the nearest surface lies in front of the camera, along its axis and in world units (the
+    /// negated z of view space). 1 or more means that there is no surface, so clear the texture to white.
+    void setExternDepthTextureName(const Ogre::String& depthTextureName);
+    /// Soft renderers go back to the library's depth map when they are next drawn.
+    void resetExternDepthTextureName();
+    /// Links to this are cut when soft renderers have to ask for the depth map again.
+    Linkable& _getDepthSource();
+
     // Other services
 
     /// A set with a pool of its own shapes, on no node yet. It belongs to the scene manager.
@@ -220,6 +263,7 @@ private:
 
     void destroyRetiredControllers();
 
+    std::unique_ptr<DepthMap> mDepthMap; ///< First, since renderers unregister as they are destroyed.
     std::unique_ptr<Factories> mFactories;
     std::unique_ptr<ScriptSupport> mScripts;
     std::unique_ptr<AliasRegistry> mAliases;

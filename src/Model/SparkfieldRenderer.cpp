@@ -30,8 +30,6 @@ std::size_t ParticleRenderer::getNumTextureCoords() const
     return std::max<std::size_t>(mTextureCoords.size(), 1);
 }
 
-void ParticleRenderer::_updateRenderQueue(Ogre::RenderQueue*, Ogre::Camera*, const Ogre::Camera*, ParticlePool*) {}
-
 void ParticleRenderer::copyParentAttributesTo(ParticleRenderer* renderer)
 {
     renderer->setRenderQueueGroup(mRenderQueueGroup);

@@ -3,6 +3,7 @@
 #include "ParticleRenderers/SparkfieldBoxSet.h"
 #include "ParticleRenderers/SparkfieldSphereSet.h"
 #include "Runtime/SparkfieldAliasRegistry.h"
+#include "Runtime/SparkfieldDepthMap.h"
 #include "Runtime/SparkfieldManagerFactories.h"
 #include "Runtime/SparkfieldRetiredLights.h"
 #include "Runtime/SparkfieldSystemRegistry.h"
@@ -58,9 +59,9 @@ class ParticleSystemManager::RootRegistrations
 };
 
 ParticleSystemManager::ParticleSystemManager()
-    : mFactories(std::make_unique<Factories>()), mScripts(std::make_unique<ScriptSupport>()),
-      mAliases(std::make_unique<AliasRegistry>()), mSystems(std::make_unique<SystemRegistry>()),
-      mRootRegistrations(std::make_unique<RootRegistrations>())
+    : mDepthMap(std::make_unique<DepthMap>()), mFactories(std::make_unique<Factories>()),
+      mScripts(std::make_unique<ScriptSupport>()), mAliases(std::make_unique<AliasRegistry>()),
+      mSystems(std::make_unique<SystemRegistry>()), mRootRegistrations(std::make_unique<RootRegistrations>())
 {
     Ogre::Root::getSingleton().addFrameListener(this);
 }
@@ -97,6 +98,7 @@ bool ParticleSystemManager::frameEnded(const Ogre::FrameEvent&)
     mSystems->destroyRetired();
     destroyRetiredControllers();
     destroyRetiredLights();
+    mDepthMap->frameEnded();
     return true;
 }
 
@@ -282,6 +284,64 @@ const Ogre::String& ParticleSystemManager::writeScript(const ParticleSystem* sys
 ParticleScriptSerializer* ParticleSystemManager::getParticleScriptSerializer() const
 {
     return &mScripts->getSerializer();
+}
+
+// The depth map
+
+bool ParticleSystemManager::notifyDepthMapNeeded(Ogre::Camera* camera, Ogre::SceneManager* sceneManager)
+{
+    createDepthMap(camera, sceneManager);
+    return mDepthMap->isAvailable();
+}
+
+void ParticleSystemManager::createDepthMap(Ogre::Camera* camera, Ogre::SceneManager* sceneManager)
+{
+    mDepthMap->create(camera, sceneManager);
+}
+
+void ParticleSystemManager::destroyDepthMap()
+{
+    mDepthMap->destroy();
+}
+
+void ParticleSystemManager::registerSoftParticlesRenderer(ParticleRenderer* renderer)
+{
+    mDepthMap->registerRenderer(renderer);
+}
+
+void ParticleSystemManager::unregisterSoftParticlesRenderer(ParticleRenderer* renderer)
+{
+    mDepthMap->unregisterRenderer(renderer);
+}
+
+float ParticleSystemManager::getDepthScale() const
+{
+    return mDepthMap->getScale();
+}
+
+void ParticleSystemManager::setDepthScale(float depthScale)
+{
+    mDepthMap->setScale(depthScale);
+}
+
+const Ogre::String& ParticleSystemManager::getDepthTextureName() const
+{
+    return mDepthMap->getTextureName();
+}
+
+void ParticleSystemManager::setExternDepthTextureName(const Ogre::String& depthTextureName)
+{
+    mDepthMap->setExternTextureName(depthTextureName);
+}
+
+void ParticleSystemManager::resetExternDepthTextureName()
+{
+    mDepthMap->resetExternTextureName();
+}
+
+Linkable& ParticleSystemManager::_getDepthSource()
+{
+    return *mDepthMap;
 }
 
 // Other services

@@ -2,6 +2,7 @@
 
 #include "SparkfieldTechnique.h"
 
+#include "Model/SparkfieldSoftMaterial.h"
 #include "SparkfieldSystem.h"
 #include "SparkfieldSystemManager.h"
 
@@ -218,6 +219,7 @@ void ParticleTechnique::copyAttributesTo(ParticleTechnique* technique)
 
     Particle::copyAttributesTo(technique);
     technique->mSettings = mSettings;
+    technique->mSettings.materialName = SoftMaterial::lastingNameOf(*this);
     technique->mHashing.settings = mHashing.settings;
     if (!technique->mParentSystem)
         technique->mParentSystem = mParentSystem;

@@ -253,6 +253,7 @@ Owned<ParticleRenderer> ParticleTechnique::giveUpRenderer()
         if (renderer->isRendererInitialised())
             renderer->_unprepare(this);
         renderer->setRendererInitialised(false);
+        renderer->_releaseSoftParticles();
         renderer->setParentTechnique(nullptr);
     }
     return renderer;

@@ -1,3 +1,4 @@
+#include "Model/SparkfieldSoftMaterial.h"
 #include "Script/SparkfieldComponentKind.h"
 #include "Script/SparkfieldSharedRows.h"
 #include "SparkfieldCommonProperties.h"
@@ -11,15 +12,6 @@ namespace
 {
 
 using T = ParticleTechnique;
-
-/// A soft material is made at run time, so it would not be there when the script is next read.
-Ogre::String getScriptMaterialName(const T& technique)
-{
-    constexpr std::string_view softPrefix = "NewSoft_";
-    const Ogre::String& name = technique.getMaterialName();
-    const bool soft = technique.getRenderer() && technique.getRenderer()->getUseSoftParticles();
-    return soft && name.starts_with(softPrefix) ? name.substr(softPrefix.size()) : name;
-}
 
 /// A section for any other property is read, and then passed over.
 void readDependency(T& technique, Ogre::ScriptCompiler* compiler, const Property::Node& node)
@@ -95,7 +87,7 @@ const PropertyTable& CommonProperties::technique()
                        T::DEFAULT_EMITTED_AFFECTOR_QUOTA),
         Property::size({Keyword::EmittedSystemQuota}, &T::getEmittedSystemQuota, &T::setEmittedSystemQuota,
                        T::DEFAULT_EMITTED_SYSTEM_QUOTA),
-        Property::value({Keyword::Material}, getScriptMaterialName, &T::setMaterialName, Property::ALWAYS),
+        Property::value({Keyword::Material}, SoftMaterial::lastingNameOf, &T::setMaterialName, Property::ALWAYS),
         Property::value({Keyword::LodIndex}, &T::getLodIndex, &T::setLodIndex, T::DEFAULT_LOD_INDEX),
         Property::value({Keyword::DefaultParticleWidth}, &T::getDefaultWidth, &T::setDefaultWidth, T::DEFAULT_WIDTH),
         Property::value({Keyword::DefaultParticleHeight}, &T::getDefaultHeight, &T::setDefaultHeight,

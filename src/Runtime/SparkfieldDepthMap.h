@@ -1,0 +1,68 @@
+#pragma once
+
+#include "SparkfieldDepthMapTargetListener.h"
+
+#include <OgreCamera.h>
+#include <OgreSceneManager.h>
+
+#include <optional>
+
+namespace Sparkfield
+{
+
+/// The depth of the scene for soft particles: a texture that is drawn before all else in each frame, or the host's.
+/// Links to it are cut when soft renderers have to ask for it again.
+///
+/// The texture, the material and the programs stay with OGRE once they are made, and are used again.
+class DepthMap final : public Linkable, private Ogre::Camera::Listener, private Ogre::SceneManager::Listener
+{
+public:
+    DepthMap() = default;
+    DepthMap(const DepthMap&) = delete;
+    DepthMap& operator=(const DepthMap&) = delete;
+    ~DepthMap() override { unhook(); }
+
+    bool isAvailable() const { return mOn || mExternTextureName; }
+    /// The pass starts with the next frame, since this is called while a viewport is being drawn.
+    void create(Ogre::Camera* camera, Ogre::SceneManager* sceneManager);
+    void destroy();
+    void frameEnded();
+
+    void registerRenderer(ParticleRenderer* renderer);
+    void unregisterRenderer(ParticleRenderer* renderer);
+
+    const Ogre::String& getTextureName() const { return mExternTextureName ? *mExternTextureName : mTextureName; }
+    void setExternTextureName(const Ogre::String& name) { mExternTextureName = name; }
+    void resetExternTextureName();
+
+    float getScale() const { return mScale; }
+    void setScale(float scale) { mScale = scale; }
+
+private:
+    void prepareTexture(const Ogre::Viewport& viewport);
+    void prepareMaterial();
+    void startPass();
+    void switchOff();
+    void unhook();
+    void watch(Ogre::Camera* camera, Ogre::SceneManager* sceneManager);
+    /// Null before the texture is made, and if the host has removed it.
+    Ogre::RenderTarget* findTarget() const;
+
+    void cameraDestroyed(Ogre::Camera*) override;
+    void sceneManagerDestroyed(Ogre::SceneManager*) override;
+
+    DepthMapTargetListener mListener;
+    Ogre::String mTextureName;
+    Ogre::String mTargetName;
+    std::optional<Ogre::String> mExternTextureName;
+    Ogre::MaterialPtr mMaterial;
+    float mScale = 1;
+
+    Ogre::Camera* mCamera = nullptr;
+    Ogre::SceneManager* mSceneManager = nullptr;
+    Ogre::uint32 mVisibilityMask = 0;
+    bool mOn = false;
+    bool mChangeAtFrameEnd = false;
+};
+
+} // namespace Sparkfield
