@@ -32,7 +32,7 @@ public:
 
     virtual void copyParentAttributesTo(ParticleBehaviour* behaviour)
     {
-        behaviour->setParentTechnique(getParentTechnique());
+        _copyParentTechniqueTo(*behaviour);
         behaviour->mBehaviourScale = mBehaviourScale;
     }
 

@@ -44,7 +44,7 @@ protected:
     Ogre::Vector3 mEventHandlerScale{1, 1, 1};
 
 private:
-    Link<ParticleObserver> mParentObserver;
+    ParentLink<ParticleObserver> mParentObserver;
     Ogre::String mEventHandlerType;
     Ogre::String mName;
 };

@@ -53,7 +53,7 @@ public:
     virtual void copyParentAttributesTo(Extern* externObject)
     {
         externObject->mExternName = mExternName;
-        externObject->setParentTechnique(getParentTechnique());
+        _copyParentTechniqueTo(*externObject);
         externObject->mExternScale = mExternScale;
     }
 

@@ -96,4 +96,23 @@ public:
     operator T*() const { return get(); }
 };
 
+/// The link from a component to its owner. Assigning another component's link only fills an empty one: copying
+/// settings onto a component must not take it from the owner that still lists it.
+template <class T>
+class ParentLink : public Link<T>
+{
+public:
+    ParentLink() = default;
+    ParentLink(const ParentLink&) = default;
+
+    ParentLink& operator=(const ParentLink& other) noexcept
+    {
+        if (!this->get())
+            Link<T>::operator=(other);
+        return *this;
+    }
+
+    using Link<T>::operator=;
+};
+
 } // namespace Sparkfield

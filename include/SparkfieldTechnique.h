@@ -414,7 +414,7 @@ private:
     void notifyPooled(Notify notify, void (ParticleSystem::*notifySystem)());
 
     Anchor mAnchor;
-    Link<ParticleSystem> mParentSystem;
+    ParentLink<ParticleSystem> mParentSystem;
     Link<ParticleTechnique> mPoolOwner;
     Settings mSettings;
     float mSystemScaleVelocity = 1;

@@ -30,9 +30,11 @@ protected:
 
     /// Where a point given relative to the technique lies in the world.
     Ogre::Vector3 _toWorld(const Ogre::Vector3& offset) const;
+    /// Part of every copy. A target that has a technique keeps it.
+    void _copyParentTechniqueTo(TechniqueComponent& target) const { target.mParentTechnique = mParentTechnique; }
 
 private:
-    Link<ParticleTechnique> mParentTechnique;
+    ParentLink<ParticleTechnique> mParentTechnique;
 };
 
 } // namespace Sparkfield

@@ -51,7 +51,7 @@ void ParticleAffector::copyParentAttributesTo(ParticleAffector* affector)
 {
     Particle::copyAttributesTo(affector);
     affector->mName = mName;
-    affector->setParentTechnique(getParentTechnique());
+    _copyParentTechniqueTo(*affector);
     affector->mAffectorScale = mAffectorScale;
     affector->mAffectSpecialisation = mAffectSpecialisation;
     affector->mEmittersToExclude = mEmittersToExclude;

@@ -161,7 +161,7 @@ void ParticleEmitter::copyParentAttributesTo(ParticleEmitter* emitter)
     emitter->mEmitsType = mEmitsType;
     emitter->setEmitsName(mEmitsName);
     emitter->_setMarkedForEmission(_isMarkedForEmission());
-    emitter->setParentTechnique(getParentTechnique());
+    _copyParentTechniqueTo(*emitter);
     emitter->mEmitterScale = mEmitterScale;
 
     emitter->mEmissionRate = mEmissionRate;

@@ -132,7 +132,7 @@ void ParticleObserver::copyInto(ParticleObserver& observer) const
 {
     observer.mState = mState;
     observer.mObserverScale = mObserverScale;
-    observer.setParentTechnique(getParentTechnique());
+    _copyParentTechniqueTo(observer);
     mEventHandlers.forEach(
         [&](ParticleEventHandler& handler)
         { observer.addEventHandler(ParticleSystemManager::getSingleton().cloneEventHandler(&handler)); });
