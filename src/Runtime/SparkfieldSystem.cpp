@@ -433,6 +433,8 @@ void ParticleSystem::_initForEmission()
 
 void ParticleSystem::_startAsParticle()
 {
+    if (hasEventFlags(Expired))
+        return; // A listener that heard of its emission has emptied the pool.
     if (Ogre::Node* node = getParentNode())
         placeInWorld(*node, position);
     start();

@@ -15,9 +15,12 @@ namespace Sparkfield
 namespace
 {
 
+/// A system may outlive its group, and OGRE raises when it is asked about one that it does not know.
 const Ogre::String& resourceGroupOf(const ParticleSystem* system)
 {
-    return system ? system->getResourceGroupName() : Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME;
+    if (system && Ogre::ResourceGroupManager::getSingleton().resourceGroupExists(system->getResourceGroupName()))
+        return system->getResourceGroupName();
+    return Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME;
 }
 
 } // namespace
@@ -221,8 +224,7 @@ void ParticleTechnique::copyAttributesTo(ParticleTechnique* technique)
     technique->mSettings = mSettings;
     technique->mSettings.materialName = SoftMaterial::lastingNameOf(*this);
     technique->mHashing.settings = mHashing.settings;
-    if (!technique->mParentSystem)
-        technique->mParentSystem = mParentSystem;
+    technique->mParentSystem = mParentSystem;
 
     ParticleSystemManager& manager = ParticleSystemManager::getSingleton();
     technique->setRenderer(manager.cloneRenderer(mRenderer.get()));

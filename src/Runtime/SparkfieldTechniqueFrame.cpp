@@ -38,8 +38,17 @@ void ParticleTechnique::_update(float timeElapsed)
 void ParticleTechnique::forceEmission(ParticleEmitter* emitter, unsigned int requested)
 {
     const CallScope scope;
-    if (emitter && emitter->isEnabled())
-        TechniquePipeline(*this, 0)._executeEmitParticles(*emitter, requested);
+    if (!emitter || !emitter->isEnabled())
+        return;
+    TechniquePipeline(*this, 0)._executeEmitParticles(*emitter, requested);
+
+    // A host's clone names this technique too, but nobody would tell the pool of its end.
+    bool held = mEmitters.contains(emitter);
+    if (!held)
+        mPool.forEachPooled<ParticleEmitter>(ParticleType::Emitter,
+                                             [&](const ParticleEmitter& pooled) { held |= &pooled == emitter; });
+    if (!held)
+        mPool._forgetEmitter(emitter);
 }
 
 void ParticleTechnique::forceEmission(ParticleType emitsType, unsigned int requested)

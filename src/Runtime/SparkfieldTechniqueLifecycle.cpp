@@ -359,8 +359,25 @@ void ParticleTechnique::_initAllParticlesForExpiration()
 void ParticleTechnique::lockAllParticles()
 {
     const CallScope scope;
-    mPool.forEachActive<ParticleTechnique>(ParticleType::Technique, STOP);
-    mPool.forEachActive<ParticleSystem>(ParticleType::System, [](ParticleSystem& system) { system.stop(); });
+    // The flag tells a copy, and whatever it holds, that it is out of play. One that has it has been stopped already.
+    const auto endLife = [](Particle& emitted)
+    {
+        const bool alive = !emitted.hasEventFlags(Expired);
+        emitted.addEventFlags(Expired);
+        return alive;
+    };
+    mPool.forEachActive<ParticleTechnique>(ParticleType::Technique,
+                                           [&](ParticleTechnique& emitted)
+                                           {
+                                               if (endLife(emitted))
+                                                   emitted._notifyStop();
+                                           });
+    mPool.forEachActive<ParticleSystem>(ParticleType::System,
+                                        [&](ParticleSystem& emitted)
+                                        {
+                                            if (endLife(emitted))
+                                                emitted.stop();
+                                        });
     mPool.lockAllParticles();
     mHashing.clear();
 }

@@ -112,6 +112,8 @@ void TechniquePipeline::_initParticleForExpiration(Particle& particle)
 
 void TechniquePipeline::expireAll()
 {
+    // In mid-walk the list has gaps. A listener that asked for it would close them, and shift it under this loop.
+    mTechnique.mPool.getVisualParticlesList();
     mTechnique.mPool.forEachActive(
         [this](Particle& particle)
         {

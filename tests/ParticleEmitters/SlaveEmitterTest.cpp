@@ -154,6 +154,13 @@ TEST_F(SlaveEmitterTest, OneInAnEmittedTechniqueReactsOnlyWhileThatLives)
     update(1, 3);
     EXPECT_THAT(particles(child), testing::IsEmpty());
     EXPECT_THAT(particles(2), testing::IsEmpty());
+
+    system->start();
+    update(1);
+    child = static_cast<ParticleTechnique*>(technique()->_getParticlePool()->getFirst());
+    technique()->lockAllParticles();
+    update(1);
+    EXPECT_THAT(particles(child), testing::IsEmpty()) << "freed without expiring";
 }
 
 TEST_F(SlaveEmitterTest, DoesNotFeedOnItsOwnParticles)

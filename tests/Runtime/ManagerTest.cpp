@@ -10,6 +10,18 @@ namespace
 
 using ManagerTest = EffectTest;
 
+TEST_F(ManagerTest, ThePluginRegistersEveryBuiltInType)
+{
+    for (const auto& [kind, count] : {std::pair{"Renderer", 7},
+                                      {"Emitter", 9},
+                                      {"Affector", 27},
+                                      {"Observer", 11},
+                                      {"EventHandler", 7},
+                                      {"Extern", 5},
+                                      {"Behaviour", 1}})
+        EXPECT_EQ(logged("Sparkfield: Particle " + std::string(kind) + " Type '"), count) << kind;
+}
+
 TEST_F(ManagerTest, UnknownAndTakenNamesRaiseAndChangeNothing)
 {
     define(inTechnique(""));

@@ -180,6 +180,15 @@ TEST_F(SystemTest, TheMainCameraPicksTheLevelOfDetail)
     EXPECT_EQ(system->getCurrentCamera(), nullptr);
 }
 
+TEST_F(SystemTest, ALevelOfDetailPickedBeforeTheFirstStartDisablesNothingForGood)
+{
+    define(inSystem("lod_distances 10\n" + section("technique")));
+    create("Test")->_updateRenderQueue(nullptr, camera, camera);
+    EXPECT_FALSE(technique()->isEnabled());
+    system->start();
+    EXPECT_TRUE(technique()->isEnabled());
+}
+
 TEST_F(SystemTest, TheBoxIsLocalAndShrinksOnlyWhenTight)
 {
     playTechnique(burst(1, "velocity 0\nall_particle_dimensions 2"));
@@ -292,6 +301,22 @@ TEST_F(SystemTest, AnEmittedSystemStartsAndStaysAtItsParticle)
     EXPECT_THAT(spark->getDerivedPosition(), Near(-14, 5, 0));
 
     technique()->lockAllParticles();
+    EXPECT_EQ(spark->getState(), ParticleSystem::STATE_STOPPED);
+}
+
+TEST_F(SystemTest, AnEmittedSystemThatAListenerFreesAtOnceNeverStarts)
+{
+    define("system Spark\n{\n}");
+    playTechnique(burst(1, "emits system_particle Spark"));
+    ParticleSystem* spark = nullptr;
+    ParticleProbe probe(technique());
+    probe.onEmitted = [&](Particle* emitted)
+    {
+        spark = static_cast<ParticleSystem*>(emitted);
+        technique()->lockAllParticles();
+    };
+    step(0.1f);
+    ASSERT_NE(spark, nullptr);
     EXPECT_EQ(spark->getState(), ParticleSystem::STATE_STOPPED);
 }
 

@@ -272,6 +272,74 @@ TEST_F(TechniqueTest, CopyingOntoARunningTechniqueStartsItAfresh)
     EXPECT_EQ(particles().size(), 2u);
 }
 
+TEST_F(TechniqueTest, CopyingOntoAComponentLeavesItWithItsOwner)
+{
+    playTechnique(gun("") + section("affector LinearForce") + section("behaviour Slave") + section("extern Gravity") +
+                  section("observer OnExpire", section("handler DoFreeze")));
+    ParticleTechnique* pattern = manager().getParticleSystemTemplate("Test")->getTechnique(0);
+    ParticleObserver* observer = technique()->getObserver(0);
+
+    pattern->getObserver(0)->getEventHandler(0)->copyAttributesTo(observer->getEventHandler(0));
+    EXPECT_EQ(observer->getEventHandler(0)->getParentObserver(), observer);
+
+    const auto copyOnto = [this](auto* source, auto* target)
+    {
+        source->copyAttributesTo(target);
+        EXPECT_EQ(target->getParentTechnique(), technique());
+    };
+    copyOnto(pattern->getEmitter(0), technique()->getEmitter(0));
+    copyOnto(pattern->getAffector(0), technique()->getAffector(0));
+    copyOnto(pattern->getObserver(0), observer);
+    copyOnto(pattern->getExtern(0), technique()->getExtern(0));
+    copyOnto(pattern->_getBehaviourTemplate(0), technique()->_getBehaviourTemplate(0));
+
+    technique()->destroyEmitter(std::size_t(0));
+    EXPECT_EQ(technique()->getNumEmitters(), 0u);
+}
+
+TEST_F(TechniqueTest, ParticlesDoNotRememberAnEmitterThatItDoesNotHold)
+{
+    playTechnique(burst(0));
+    update(0.1f);
+    ParticleEmitter* clone = manager().cloneEmitter(technique()->getEmitter(0));
+    technique()->forceEmission(clone, 1);
+    manager().destroyEmitter(clone);
+    EXPECT_EQ(particle().parentEmitter, nullptr);
+}
+
+TEST_F(TechniqueTest, AStopInMidWalkTellsListenersOfEveryParticle)
+{
+    playTechnique(burst(2, "time_to_live 0") + burst(3));
+    ParticleProbe probe(technique());
+    technique()->addObserver(new ActionObserver(
+        [&](Particle* each)
+        {
+            if (each->hasEventFlags(Particle::Expired))
+                return;
+            probe.onExpired = [this](Particle*) { particles(); };
+            system->stop();
+        }));
+    update(0.1f);
+    EXPECT_EQ(probe.expired, 5);
+}
+
+TEST_F(TechniqueTest, AnEmitterInAnEmittedTechniqueReportsAStopTwice)
+{
+    play(inSystem(section("technique", burst(1, "emits technique_particle t")) + section("technique t", gun(""))));
+    update(0.1f);
+    EventProbe probe(system);
+    technique()->_notifyStop();
+    EXPECT_EQ(std::ranges::count(probe.events, EVENT_EMITTER_STOPPED), 1 + 2);
+}
+
+TEST_F(TechniqueTest, DrawsAlthoughItsResourceGroupHasGone)
+{
+    playTechnique("material Nowhere\n" + burst(1));
+    system->setResourceGroupName("Gone");
+    update(0.1f, 2);
+    EXPECT_EQ(queue().size(), 1u);
+}
+
 TEST_F(TechniqueTest, NamingAMaterialDoesNotHideItsLaterDefinition)
 {
     define(inTechnique("material Late"));
