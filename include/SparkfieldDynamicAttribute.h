@@ -84,8 +84,8 @@ private:
 
 /// A curve through control points.
 ///
-/// A linear curve is extrapolated below its first point and held after its last. A spline spaces its points evenly from
-/// 0 to the distance between the first and the last x.
+/// A linear curve keeps its slope to the left of its points, and is flat to their right. A spline spaces its points
+/// evenly from 0 to the distance between the first and the last x.
 class SPARKFIELD_EXPORT DynamicAttributeCurved : public DynamicAttribute
 {
 public:

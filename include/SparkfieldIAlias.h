@@ -9,7 +9,7 @@
 namespace Sparkfield
 {
 
-/// A component that a script can define once, in an `alias` section, and reuse by name.
+/// Whatever may stand in an `alias` section, for `use_alias` lines to copy.
 class SPARKFIELD_EXPORT IAlias
 {
 public:

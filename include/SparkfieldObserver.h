@@ -88,7 +88,7 @@ protected:
 
     /// The scale of the system.
     Ogre::Vector3 mObserverScale{1, 1, 1};
-    /// Whether the interval allows observing in this frame.
+    /// False in the frames between two observations.
     bool mObservationDue = true;
 
 private:

@@ -62,7 +62,7 @@ public:
     /// Rows times columns when either was set; otherwise the number of rectangles, and at least 1.
     std::size_t getNumTextureCoords() const;
 
-    /// Whether particles fade where they come close to the surfaces of the scene. Needs a render system with GLSL.
+    /// Whether particles blend softly into the geometry that they cut. Needs a render system with GLSL.
     ///
     /// From its next drawing on, the technique uses a soft material: alpha-blended, with the first texture of its own
     /// material. All techniques with the same material share it, and the three values below with it. With `gap` the

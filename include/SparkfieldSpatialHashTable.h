@@ -25,7 +25,7 @@ public:
 
     virtual ~SpatialHashTable() = default;
 
-    /// Returns the index of the position's own bucket.
+    /// The result is the bucket that `getCell` reads for this position.
     unsigned int put(const Ogre::Vector3& position, T object)
     {
         const unsigned int own = _calculateIndex(position);

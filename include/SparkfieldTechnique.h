@@ -44,6 +44,7 @@ public:
     static constexpr std::size_t DEFAULT_SPATIAL_HASHING_TABLE_SIZE = 50;
     static constexpr float DEFAULT_SPATIAL_HASHING_INTERVAL = 0.05f;
     static constexpr float DEFAULT_MAX_VELOCITY = 9999;
+    static constexpr const char* DEFAULT_MATERIAL_NAME = "BaseWhite";
 
     ParticleTechnique();
     ParticleTechnique(const ParticleTechnique&) = delete;
@@ -63,7 +64,7 @@ public:
 
     void setEnabled(bool enabled) override;
 
-    /// The level of detail at which the technique is enabled, when its system has LOD distances.
+    /// Which of its system's LOD bands the camera has to be in for the technique to run.
     unsigned short getLodIndex() const { return mSettings.lodIndex; }
     void setLodIndex(unsigned short lodIndex) { mSettings.lodIndex = lodIndex; }
 
@@ -259,7 +260,7 @@ public:
     void logDebug() const;
 
     using Particle::copyAttributesTo;
-    /// Makes the target a copy of this technique, with clones of its components and an empty pool.
+    /// Replaces the target's settings and components with clones of these, and empties its pool.
     virtual void copyAttributesTo(ParticleTechnique* technique);
 
     // Which components are patterns for emitted copies. Those do not act themselves.
@@ -364,7 +365,7 @@ private:
     struct Settings
     {
         Ogre::String name;
-        Ogre::String materialName = "BaseWhite";
+        Ogre::String materialName = DEFAULT_MATERIAL_NAME;
         ByParticleType<std::size_t> quotas{DEFAULT_VISUAL_PARTICLE_QUOTA, DEFAULT_EMITTED_TECHNIQUE_QUOTA,
                                            DEFAULT_EMITTED_EMITTER_QUOTA, DEFAULT_EMITTED_AFFECTOR_QUOTA,
                                            DEFAULT_EMITTED_SYSTEM_QUOTA};

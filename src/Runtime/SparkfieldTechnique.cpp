@@ -95,7 +95,7 @@ void ParticleTechnique::setMaterialName(const Ogre::String& materialName)
 
 Ogre::MaterialPtr ParticleTechnique::findMaterial() const
 {
-    const Ogre::String name = getMaterialName().empty() ? Settings().materialName : getMaterialName();
+    const Ogre::String name = getMaterialName().empty() ? DEFAULT_MATERIAL_NAME : getMaterialName();
     auto& materials = Ogre::MaterialManager::getSingleton();
     const Ogre::MaterialPtr material = materials.getByName(name, resourceGroupOf(mParentSystem));
     return material ? material : materials.getByName(name, Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME);

@@ -22,7 +22,7 @@ public:
 
     void run();
 
-    /// Releases up to that many particles, spread evenly over the frame. What the pool cannot give is dropped.
+    /// Releases up to that many particles, spread evenly over the frame. A full pool ends it early.
     void _executeEmitParticles(ParticleEmitter& emitter, unsigned int requested);
 
     /// Tells of the end of every active particle.
