@@ -4,7 +4,6 @@
 
 namespace Sparkfield
 {
-
 class PropertyTable;
 }
 

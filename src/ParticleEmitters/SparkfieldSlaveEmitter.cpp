@@ -86,9 +86,10 @@ void SlaveEmitter::particleEmitted(ParticleTechnique*, Particle* particle)
     const CallScope scope;
     const ScopedFlag emitting(mEmitting);
     const ChainLink link;
-    mEnabled.current = true; // `setEnabled` would touch the timers.
-    getParentTechnique()->forceEmission(this, 1);
+    // It is on for this one particle and off afterwards, whatever it was. `setEnabled` would touch the timers.
     mEnabled.current = false;
+    const ScopedFlag enabled(mEnabled.current);
+    getParentTechnique()->forceEmission(this, 1);
 }
 
 void SlaveEmitter::_initParticleDirection(Particle* particle)

@@ -4,6 +4,7 @@
 #include "ParticleEmitters/SparkfieldSlaveEmitter.h"
 
 #include <functional>
+#include <stdexcept>
 
 namespace Sparkfield::Testing
 {
@@ -174,6 +175,23 @@ TEST_F(SlaveEmitterTest, DoesNotFeedOnItsOwnParticles)
     update(1);
     EXPECT_EQ(particles(0).size(), 2u);
     EXPECT_EQ(particles(1).size(), 1u);
+}
+
+TEST_F(SlaveEmitterTest, AnExceptionFromAListenerDoesNotLeaveItEmittingAtItsOwnRate)
+{
+    struct Thrower : TechniqueListener
+    {
+        void particleEmitted(ParticleTechnique*, Particle*) override { throw std::runtime_error("host"); }
+        void particleExpired(ParticleTechnique*, Particle*) override {}
+    } thrower;
+    playPair(slaveOf("Master"));
+    technique()->addTechniqueListener(&thrower);
+    EXPECT_THROW(update(1), std::runtime_error);
+
+    technique()->removeTechniqueListener(&thrower);
+    const std::size_t before = particles().size();
+    update(1);
+    EXPECT_EQ(particles().size(), before + 1);
 }
 
 TEST_F(SlaveEmitterTest, AChainOfSlavesEndsLongBeforeTheStackDoes)
