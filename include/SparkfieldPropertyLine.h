@@ -112,8 +112,8 @@ public:
     {
         mSerializer.writeLine(mKeyword, toText(values)..., mIndentation, tabFor(values)...);
     }
-    /// A fixed attribute as a line and any other as a sub-section. Null is written as a fixed 0.
-    void writeAttribute(const DynamicAttribute* attribute) const;
+    /// A fixed attribute as a line and any other as a sub-section.
+    void writeAttribute(const DynamicAttribute& attribute) const;
     /// A sub-section: the keyword and the qualifier, then the element's properties in braces.
     void writeSection(std::string_view qualifier, const PropertyTable& table, const IElement& element) const;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SparkfieldDynamicAttribute.h"
 #include "SparkfieldExport.h"
 #include "SparkfieldIElement.h"
 #include "SparkfieldKeywords.h"
@@ -179,12 +180,15 @@ public:
     }
 
     /// A dynamic attribute: a number, or a sub-section. `set` takes ownership. Only a fixed one can equal the default.
+    /// A null one is written as `whenNull`, the value that it counts as.
     template <class Get, class Set, class When>
-    static Property attribute(Keywords keywords, Get get, Set set, When when)
+    static Property attribute(Keywords keywords, Get get, Set set, When when, float whenNull = 0)
     {
-        const auto write = [get, when](const IElement& element, const PropertyWriter& out)
+        const auto write =
+            [get, when, standIn = DynamicAttributeFixed(whenNull)](const IElement& element, const PropertyWriter& out)
         {
-            const DynamicAttribute* attribute = Detail::call(get, element);
+            const DynamicAttribute* held = Detail::call(get, element);
+            const DynamicAttribute& attribute = held ? *held : standIn;
             if constexpr (Detail::Condition<When>)
             {
                 if (Detail::call(when, element))
@@ -256,7 +260,7 @@ private:
     Property(Keywords keywords, ReadLine read, WriteLines write);
 
     static Property makeAttribute(Keywords keywords, const SetAttribute& set, WriteLines write);
-    static bool isFixedAt(const DynamicAttribute* attribute, float value);
+    static bool isFixedAt(const DynamicAttribute& attribute, float value);
 
     template <class Function>
     static auto erased(Function function)

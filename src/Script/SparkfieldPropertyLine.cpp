@@ -163,13 +163,11 @@ void PropertyReader::report(Ogre::uint32 code, const Ogre::String& message) cons
     mCompiler->addError(code, mNode->file, static_cast<int>(mNode->line), message);
 }
 
-void PropertyWriter::writeAttribute(const DynamicAttribute* attribute) const
+void PropertyWriter::writeAttribute(const DynamicAttribute& attribute) const
 {
-    if (!attribute)
-        return write(0.0f);
     mSerializer.setKeyword(mKeyword);
     mSerializer.setIndentation(mIndentation);
-    DynamicAttributeWriter().write(&mSerializer, attribute);
+    DynamicAttributeWriter().write(&mSerializer, &attribute);
 }
 
 void PropertyWriter::writeSection(std::string_view qualifier, const PropertyTable& table, const IElement& element) const

@@ -34,13 +34,11 @@ Property Property::makeAttribute(Keywords keywords, const SetAttribute& set, Wri
     return row;
 }
 
-bool Property::isFixedAt(const DynamicAttribute* attribute, float value)
+bool Property::isFixedAt(const DynamicAttribute& attribute, float value)
 {
-    if (!attribute)
-        return value == 0;
     // Evaluating a fixed attribute does not change it.
-    return attribute->getType() == DynamicAttribute::DynamicAttributeType::Fixed &&
-           const_cast<DynamicAttribute*>(attribute)->getValue(0) == value;
+    return attribute.getType() == DynamicAttribute::DynamicAttributeType::Fixed &&
+           const_cast<DynamicAttribute&>(attribute).getValue(0) == value;
 }
 
 Property Property::reportedAs(std::string_view keyword) const

@@ -208,7 +208,7 @@ TEST_F(ScriptWritingTest, WhatOnlyCodeCanSetUp)
     EXPECT_EQ(collapsed(manager().writeScript(system)),
               "system " + system->getName() +
                   " { technique { material NewSoft_Smoke renderer Billboard { } "
-                  "emitter Point { velocity 0 } emitter Point { } extern Plain { } } }");
+                  "emitter Point { velocity 1 } emitter Point { } extern Plain { } } }");
 
     technique->getRenderer()->setUseSoftParticles(true);
     EXPECT_THAT(collapsed(manager().writeScript(system)), HasSubstr("material Smoke "));
