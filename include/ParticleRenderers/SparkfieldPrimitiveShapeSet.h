@@ -22,7 +22,7 @@ public:
     explicit PrimitiveShapeSet(const Ogre::String& name);
     PrimitiveShapeSet(const PrimitiveShapeSet&) = delete;
     PrimitiveShapeSet& operator=(const PrimitiveShapeSet&) = delete;
-    ~PrimitiveShapeSet() override;
+    ~PrimitiveShapeSet() override; // NOLINT(bugprone-exception-escape)
 
     /// Raises `Ogre::ItemIdentityException` for an unknown material. While the manager does not load materials by
     /// itself, only the name changes.

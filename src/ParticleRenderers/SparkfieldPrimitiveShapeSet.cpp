@@ -23,6 +23,7 @@ PrimitiveShapeSet::PrimitiveShapeSet(const Ogre::String& name) : Ogre::MovableOb
     setCastShadows(false);
 }
 
+// NOLINTNEXTLINE(bugprone-exception-escape): OGRE raises only when a buffer that is not locked is unlocked.
 PrimitiveShapeSet::~PrimitiveShapeSet()
 {
     endFrame();
