@@ -1,0 +1,126 @@
+#include "Contender.h"
+
+#include "ParticleObservers/SparkfieldOnPositionObserver.h"
+#include "SparkfieldSystem.h"
+#include "SparkfieldSystemManager.h"
+#include "SparkfieldTechnique.h"
+
+#include <OgreParticleEmitter.h>
+#include <OgreParticleSystem.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+
+#include <vector>
+
+namespace Sparkfield::Benchmark
+{
+
+namespace
+{
+
+float emissionRateFor(Load load)
+{
+    constexpr float MEAN_LIFE = 2;
+    return float(load.particles) / MEAN_LIFE;
+}
+
+/// Leaves room for the ups and downs that random lives bring.
+std::size_t quotaFor(Load load)
+{
+    return load.particles + load.particles / 5;
+}
+
+std::size_t particlesOf(ParticleSystem& system)
+{
+    return system.getNumberOfEmittedParticles();
+}
+
+std::size_t particlesOf(Ogre::ParticleSystem& system)
+{
+    return system.getNumParticles();
+}
+
+/// Both libraries' systems answer to the same calls.
+template <class System>
+class Systems final : public Contender
+{
+public:
+    System& add(System* system, Ogre::SceneManager& scene)
+    {
+        scene.getRootSceneNode()->createChildSceneNode()->attachObject(system);
+        system->setBoundsAutoUpdated(true);
+        return *mSystems.emplace_back(system);
+    }
+
+    void update(float seconds) override
+    {
+        for (System* system : mSystems)
+            system->_update(seconds);
+    }
+
+    void queue(Ogre::Camera& camera, Ogre::RenderQueue& renderQueue) override
+    {
+        for (System* system : mSystems)
+        {
+            system->_notifyCurrentCamera(&camera);
+            system->_updateRenderQueue(&renderQueue);
+        }
+    }
+
+    std::size_t countParticles() const override
+    {
+        std::size_t count = 0;
+        for (System* system : mSystems)
+            count += particlesOf(*system);
+        return count;
+    }
+
+private:
+    std::vector<System*> mSystems;
+};
+
+/// Tests every particle against a floor that none of them reaches.
+void addObserver(ParticleTechnique& technique)
+{
+    auto& observer = static_cast<OnPositionObserver&>(*technique.createObserver("OnPosition"));
+    observer.setPositionYThreshold(-1000);
+    observer.createEventHandler("DoExpire");
+}
+
+} // namespace
+
+std::unique_ptr<Contender> playSparkfield(Ogre::SceneManager& scene, const std::string& effect, Load load,
+                                          Variant variant)
+{
+    auto& manager = ParticleSystemManager::getSingleton();
+    auto systems = std::make_unique<Systems<ParticleSystem>>();
+    for (std::size_t index = 0; index < load.systems; ++index)
+    {
+        const std::string name = effect + std::to_string(index);
+        ParticleSystem& system = systems->add(manager.createParticleSystem(name, effect, &scene), scene);
+        ParticleTechnique& technique = *system.getTechnique(0);
+        technique.setVisualParticleQuota(quotaFor(load));
+        technique.getEmitter(0)->setDynEmissionRate(new DynamicAttributeFixed(emissionRateFor(load)));
+        technique.getRenderer()->setSorted(variant == Variant::Sorted);
+        if (variant == Variant::Observed)
+            addObserver(technique);
+        system.start();
+    }
+    return systems;
+}
+
+std::unique_ptr<Contender> playStockFountain(Ogre::SceneManager& scene, Load load, Variant variant)
+{
+    auto systems = std::make_unique<Systems<Ogre::ParticleSystem>>();
+    for (std::size_t index = 0; index < load.systems; ++index)
+    {
+        const std::string name = "StockFountain" + std::to_string(index);
+        Ogre::ParticleSystem& system = systems->add(scene.createParticleSystem(name, "StockFountain"), scene);
+        system.setParticleQuota(quotaFor(load));
+        system.getEmitter(0)->setEmissionRate(emissionRateFor(load));
+        system.setSortingEnabled(variant == Variant::Sorted);
+    }
+    return systems;
+}
+
+} // namespace Sparkfield::Benchmark

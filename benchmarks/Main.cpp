@@ -1,0 +1,174 @@
+// Races Sparkfield against OGRE's ParticleFX, and prints the tables of docs/performance.md.
+//
+// usage: sparkfield_bench [--brief] [text]
+//   --brief  a few frames of each case, to see that it runs
+//   text     only the cases whose title contains it, such as "Flock" or "sorted, 1 x 10000 "
+
+#include "Race.h"
+
+#include "support/Engine.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <exception>
+#include <optional>
+
+namespace Sparkfield::Benchmark
+{
+
+namespace
+{
+
+struct Options
+{
+    bool brief = false;
+    std::string filter;
+};
+
+/// A load of the fountain, and by how much Sparkfield is meant to be faster at it.
+struct Heat
+{
+    Load load;
+    double updateTarget;
+    double frameTarget;
+    double observedFrameTarget;
+};
+
+constexpr std::array HEATS{Heat{{1, 1'000}, 1.8, 2.6, 1.3}, Heat{{1, 10'000}, 3, 4.2, 2.3}, Heat{{1, 100'000}, 8, 8, 4},
+                           Heat{{1'000, 100}, 1.3, 2, 1.6}};
+
+/// The most that a particle's update may cost among 100,000, as a multiple of its cost among 10,000.
+constexpr double GROWTH_TARGET = 2.2;
+
+struct Showcase
+{
+    const char* effect;
+    Load load;
+};
+
+constexpr std::array SHOWCASES{Showcase{"AtlasSprites", {1, 10'000}}, Showcase{"Vortex", {1, 10'000}},
+                               Showcase{"Flock", {1, 10'000}}, Showcase{"Boxes", {1, 10'000}},
+                               Showcase{"Spheres", {1, 1'000}}};
+
+Schedule scheduleFor(Load load, const Options& options)
+{
+    if (options.brief)
+        return {.warmUp = 150, .measured = 3};
+    return {.warmUp = 600, .measured = std::max(int(10'000'000 / load.total()), 100)};
+}
+
+std::string describe(Load load)
+{
+    return std::to_string(load.systems) + " x " + std::to_string(load.particles);
+}
+
+bool isChosen(const std::string& name, Load load, const Options& options)
+{
+    return (name + ", " + describe(load) + " ").find(options.filter) != std::string::npos;
+}
+
+const char* verdict(bool met)
+{
+    return met ? "met" : "**missed**";
+}
+
+void printRatio(Load load, const std::string& measure, double stock, double ours, double target)
+{
+    std::printf("| %s | %s | %.1f | %.1f | %.2f | %.1f | %s |\n", describe(load).c_str(), measure.c_str(), stock, ours,
+                stock / ours, target, verdict(stock / ours >= target));
+}
+
+/// Gives the time of Sparkfield's plain update, if that was measured.
+std::optional<double> runHeat(const Heat& heat, const Options& options)
+{
+    std::optional<double> update;
+    for (const auto& [variant, name] : {std::pair{Variant::Plain, "frame"}, std::pair{Variant::Sorted, "frame, sorted"},
+                                        std::pair{Variant::Observed, "frame, observed"}})
+    {
+        if (!isChosen(name, heat.load, options))
+            continue;
+
+        Race race(heat.load);
+        race.enterStockFountain(variant);
+        race.enterSparkfield("Fountain", variant);
+        const std::vector<Times> times = race.run(scheduleFor(heat.load, options));
+        const Times &stock = times[0], &ours = times[1];
+
+        if (variant == Variant::Plain)
+        {
+            printRatio(heat.load, "update", stock.update, ours.update, heat.updateTarget);
+            update = ours.update;
+        }
+        printRatio(heat.load, name, stock.frame, ours.frame,
+                   variant == Variant::Observed ? heat.observedFrameTarget : heat.frameTarget);
+    }
+    return update;
+}
+
+void raceFountains(const Options& options)
+{
+    std::puts("| Systems x particles | Measure | ParticleFX, ns | Sparkfield, ns | Ratio | Target | |\n"
+              "|---|---|--:|--:|--:|--:|---|");
+    std::array<std::optional<double>, HEATS.size()> updates;
+    std::ranges::transform(HEATS, updates.begin(), [&](const Heat& heat) { return runHeat(heat, options); });
+
+    if (const auto& fewer = updates[1], &more = updates[2]; fewer && more)
+        std::printf(
+            "\nA particle's update costs %.2f times as much among 100,000 as among 10,000 (at most %.1f: %s).\n",
+            *more / *fewer, GROWTH_TARGET, verdict(*more / *fewer <= GROWTH_TARGET));
+}
+
+void timeShowcases(const Options& options)
+{
+    std::puts("\n| Effect | Systems x particles | Update, ns | Frame, ns |\n"
+              "|---|---|--:|--:|");
+    for (const auto& [effect, load] : SHOWCASES)
+    {
+        if (!isChosen(effect, load, options))
+            continue;
+
+        Race race(load);
+        race.enterSparkfield(effect, Variant::Plain);
+        const Times times = race.run(scheduleFor(load, options)).front();
+        std::printf("| %s | %s | %.1f | %.1f |\n", effect, describe(load).c_str(), times.update, times.frame);
+    }
+}
+
+void run(const Options& options)
+{
+    Testing::Engine engine(Testing::Graphics::OpenGL);
+    engine.root().loadPlugin(OGRE_PLUGIN_DIR "/Plugin_ParticleFX");
+    Ogre::Math::SetRandomValueProvider(nullptr); // OGRE's own generator, as in a game.
+    if (const auto errors = engine.addFolder(BENCHMARK_EFFECTS_DIR, Ogre::RGN_DEFAULT); !errors.empty())
+        throw std::runtime_error("line " + std::to_string(errors.front().line) + ": " + errors.front().message);
+
+    raceFountains(options);
+    timeShowcases(options);
+}
+
+} // namespace
+
+} // namespace Sparkfield::Benchmark
+
+int main(int argumentCount, char** arguments)
+{
+    Sparkfield::Benchmark::Options options;
+    for (const std::string& argument : std::vector<std::string>(arguments + 1, arguments + argumentCount))
+    {
+        if (argument == "--brief")
+            options.brief = true;
+        else
+            options.filter = argument;
+    }
+
+    try
+    {
+        Sparkfield::Benchmark::run(options);
+    }
+    catch (const std::exception& error)
+    {
+        std::fprintf(stderr, "sparkfield_bench: %s\n", error.what());
+        return 1;
+    }
+}
