@@ -1,6 +1,6 @@
 #include "ParticleRenderers/SparkfieldBillboardSet.h"
 
-#include "ParticleRenderers/SparkfieldForEachPrefetched.h"
+#include "Model/SparkfieldPrefetch.h"
 #include "ParticleRenderers/SparkfieldRenderLimits.h"
 #include "ParticleRenderers/SparkfieldRepeatedIndices.h"
 #include "ParticleRenderers/SparkfieldVertex.h"
@@ -26,6 +26,11 @@ Ogre::Vector3 headingOf(const VisualParticle& particle, ParticleBillboardSet::He
     const Ogre::Quaternion& shape = particle.orientation;
     const bool byShape = heading == ParticleBillboardSet::Heading::Orientation;
     return (byShape ? Ogre::Vector3(shape.x, shape.y, shape.z) : particle.direction).normalisedCopy();
+}
+
+Fields fieldsFor(ParticleBillboardSet::Heading heading)
+{
+    return heading == ParticleBillboardSet::Heading::Orientation ? Fields::Orientation : Fields::Look;
 }
 
 /// An index past the atlas stands for its last cell.
@@ -204,13 +209,13 @@ void ParticleBillboardSet::write(Particles particles, Heading heading)
             const Ogre::Vector3 y = perpendicular ? direction.crossProduct(x) : direction;
             writer.write(particle, {toFloat4(x), toFloat4(y)}, [&] { return quarterTurned(x, y); });
         };
-        forEachPrefetched(particles, heading == Heading::Orientation, writeOwn);
+        forEachPrefetched(particles, fieldsFor(heading), writeOwn);
     }
     else
     {
         const Plane common{toFloat4(mCamX), toFloat4(mCamY)};
         const Plane turned = quarterTurned(mCamX, mCamY);
-        forEachPrefetched(particles, false,
+        forEachPrefetched(particles, Fields::Look,
                           [&](const VisualParticle& particle)
                           { writer.write(particle, common, [&] { return turned; }); });
     }
@@ -241,7 +246,7 @@ void ParticleBillboardSet::inject(Particles particles, Heading heading)
         injectBillboard(billboard);
         mFilled += mNumVisibleBillboards;
     };
-    forEachPrefetched(particles, heading == Heading::Orientation, injectOne);
+    forEachPrefetched(particles, fieldsFor(heading), injectOne);
 }
 
 } // namespace Sparkfield

@@ -1,7 +1,7 @@
 #include "ParticleRenderers/SparkfieldShapeRenderer.h"
 
+#include "Model/SparkfieldPrefetch.h"
 #include "ParticleRenderers/SparkfieldBoxSet.h"
-#include "ParticleRenderers/SparkfieldForEachPrefetched.h"
 #include "ParticleRenderers/SparkfieldSphereSet.h"
 
 namespace Sparkfield
@@ -41,7 +41,7 @@ void ShapeRenderer<Set>::fillSet(std::span<VisualParticle* const> particles)
         set.injectShape(shape);
     };
     set.beginFrame(particles.size());
-    forEachPrefetched(particles, true, injectOne);
+    forEachPrefetched(particles, Fields::Orientation, injectOne);
     set.endFrame();
 }
 

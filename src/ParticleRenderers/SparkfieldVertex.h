@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ParticleRenderers/SparkfieldFloat4.h"
+#include "Model/SparkfieldFloat4.h"
 
 #include <OgreMatrix3.h>
 #include <OgreQuaternion.h>

@@ -1,5 +1,6 @@
 #include "Batches.h"
 #include "support/Fixture.h"
+#include "support/Probes.h"
 #include "support/RoundTrip.h"
 
 #include "ParticleRenderers/SparkfieldBoxRenderer.h"
@@ -163,10 +164,15 @@ TEST_P(SetRendererTest, UsesTheMaterialThatTheTechniqueMeans)
     EXPECT_EQ(queue().at(0)->getMaterial()->getName(), "BaseWhite");
 }
 
-TEST_P(SetRendererTest, AllocatesNoMoreThanOgreDoesToQueueTheBatch)
+TEST_P(SetRendererTest, AWholeSteadyFrameAllocatesNoMoreThanOgreDoesToQueueTheBatch)
 {
-    playWith("", 50);
+    playWith(section("emitter Point", "emission_rate 400\n time_to_live 1") +
+                 section("affector Scale", "xyz_scale 1\n exclude_emitter Other"),
+             0);
+    technique()->getRenderer()->setSorted(true);
+    update(0.05f);
     Ogre::Renderable* batch = queue().at(0);
+    update(0.05f, 30);
 
     // Without a render system the queue cannot take anything.
     struct Refusal : Ogre::RenderQueue::RenderableListener
@@ -185,9 +191,14 @@ TEST_P(SetRendererTest, AllocatesNoMoreThanOgreDoesToQueueTheBatch)
     const AllocationCounter heap;
     renderQueue.addRenderable(batch);
     const std::size_t ogres = heap.count();
-    technique()->_updateRenderQueue(&renderQueue, camera, camera);
-    EXPECT_EQ(heap.count(), 2 * ogres);
-    EXPECT_EQ(refusal.offers, 2);
+    for (int frame = 0; frame < 30; ++frame)
+    {
+        update(0.05f);
+        system->_notifyCurrentCamera(camera);
+        system->_updateRenderQueue(&renderQueue);
+    }
+    EXPECT_EQ(heap.count(), 31 * ogres);
+    EXPECT_EQ(refusal.offers, 31);
 }
 
 using BoxRendererTest = EffectTest;

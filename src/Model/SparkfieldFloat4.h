@@ -1,7 +1,6 @@
 #pragma once
 
-#include "ParticleRenderers/SparkfieldRenderLimits.h"
-
+#include <OgreColourValue.h>
 #include <OgreVector.h>
 
 #include <cmath>
@@ -12,7 +11,7 @@
 #include <emmintrin.h>
 #endif
 
-// Four floats at a time, for the loops that write vertices. The compiler picks the instructions that its target has.
+// Four floats at a time, for vertices and bounds. The compiler picks the instructions that its target has.
 namespace Sparkfield
 {
 
@@ -28,6 +27,17 @@ inline Ogre::Vector3 toVector3(Float4 vector)
     return {vector[0], vector[1], vector[2]};
 }
 
+/// Lane by lane as `std::min` and `std::max`: the first wins unless both are numbers.
+inline Float4 minOf(Float4 first, Float4 second)
+{
+    return second < first ? second : first;
+}
+
+inline Float4 maxOf(Float4 first, Float4 second)
+{
+    return first < second ? second : first;
+}
+
 /// The clamped colour as a `VET_UBYTE4_NORM` vertex element.
 inline std::uint32_t packColour(const Ogre::ColourValue& colour)
 {
@@ -38,7 +48,8 @@ inline std::uint32_t packColour(const Ogre::ColourValue& colour)
     const __m128i words = _mm_packs_epi32(whole, whole);
     return std::uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
 #else
-    return clampColour(colour).getAsBYTE();
+    const Float4 clamped = minOf(maxOf(Float4{}, Float4{colour.r, colour.g, colour.b, colour.a}), Float4{} + 1);
+    return Ogre::ColourValue(clamped[0], clamped[1], clamped[2], clamped[3]).getAsBYTE();
 #endif
 }
 
