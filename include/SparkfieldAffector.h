@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SparkfieldBlockPass.h"
+#include "SparkfieldExcludedEmitters.h"
 #include "SparkfieldParticle.h"
 #include "SparkfieldTechniqueComponent.h"
 
@@ -36,11 +38,11 @@ public:
     void setAffectSpecialisation(AffectSpecialisation specialisation) { mAffectSpecialisation = specialisation; }
 
     /// Particles of an emitter of that name are left alone.
-    void addEmitterToExclude(const Ogre::String& emitterName);
-    void removeEmitterToExclude(const Ogre::String& emitterName);
-    void removeAllEmittersToExclude() { mEmittersToExclude.clear(); }
-    bool hasEmitterToExclude(const Ogre::String& emitterName) const;
-    const std::vector<Ogre::String>& getEmittersToExclude() const { return mEmittersToExclude; }
+    void addEmitterToExclude(const Ogre::String& emitterName) { mExcluded.add(emitterName); }
+    void removeEmitterToExclude(const Ogre::String& emitterName) { mExcluded.remove(emitterName); }
+    void removeAllEmittersToExclude() { mExcluded.clear(); }
+    bool hasEmitterToExclude(const Ogre::String& emitterName) const { return mExcluded.contains(emitterName); }
+    const std::vector<Ogre::String>& getEmittersToExclude() const { return mExcluded.getNames(); }
 
     /// Works out the affector's position in the world, and leaves it in `mDerivedPosition`.
     const Ogre::Vector3& getDerivedPosition();
@@ -71,9 +73,15 @@ public:
     {
         if (firstParticle)
             _firstParticle(technique, particle, timeElapsed);
-        if (mEmittersToExclude.empty() || !excludes(*particle))
+        if (mExcluded.empty() || !mExcluded.containsParentOf(*particle))
             _affect(technique, particle, timeElapsed);
     }
+
+    /// A type whose `_affect` looks at no other particle and calls no listener answers `BlockPass::of(*this)`. Without
+    /// that, its technique goes particle by particle.
+    virtual BlockPass _getBlockPass() const { return {}; }
+    /// `_processParticle` for each particle of a block, none of them the first. The affector must have a block pass.
+    void _processBlock(ParticleTechnique* technique, ParticleBlock block, float timeElapsed);
 
     /// 1 for a null particle.
     float _calculateAffectSpecialisationFactor(const Particle* particle) const
@@ -95,12 +103,10 @@ protected:
     Ogre::Vector3 mAffectorScale{1, 1, 1};
 
 private:
-    bool excludes(const Particle& particle) const;
-
     Ogre::String mAffectorType;
     Ogre::String mName;
     AffectSpecialisation mAffectSpecialisation = DEFAULT_SPECIALISATION;
-    std::vector<Ogre::String> mEmittersToExclude;
+    ExcludedEmitters mExcluded;
 };
 
 } // namespace Sparkfield

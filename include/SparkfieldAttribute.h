@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SparkfieldDynamicAttribute.h"
+#include "SparkfieldPurity.h"
 
 #include <memory>
 
@@ -32,6 +33,9 @@ public:
     /// Whether `at` gives the same value for every x, without drawing a random number.
     bool isConstant() const { return mFixed || !mAttribute; }
 
+    /// Of `at`. Unknown for an attribute of a host's own class.
+    Purity getPurity() const { return mPurity; }
+
     /// The value at x; `whenNull` without an attribute.
     float at(float x, float whenNull = 0) const
     {
@@ -45,6 +49,7 @@ private:
     std::unique_ptr<DynamicAttribute> mAttribute;
     /// The same attribute when it is a plain fixed one, which then needs no virtual call.
     DynamicAttributeFixed* mFixed = nullptr;
+    Purity mPurity = Purity::Pure;
     bool mSet = false;
 };
 

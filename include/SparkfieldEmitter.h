@@ -54,7 +54,9 @@ public:
     void setEmitterType(const Ogre::String& emitterType) { mEmitterType = emitterType; }
 
     const Ogre::String& getName() const { return mName; }
-    void setName(const Ogre::String& name) { mName = name; }
+    void setName(const Ogre::String& name);
+    /// Quicker to compare than the name: emitters with the same stamp have the same name. Never 0.
+    std::uint64_t _getNameStamp() const { return mNameStamp; }
 
     /// Works out the emitter's position in the world, and leaves it in `mDerivedPosition`.
     const Ogre::Vector3& getDerivedPosition();
@@ -287,6 +289,8 @@ protected:
     Ogre::Vector3 mEmitterScale{1, 1, 1};
 
 private:
+    static constexpr std::uint64_t UNNAMED_STAMP = 1;
+
     template <class T>
     struct ValueOrRange
     {
@@ -345,6 +349,7 @@ private:
 
     Ogre::String mEmitterType;
     Ogre::String mName;
+    std::uint64_t mNameStamp = UNNAMED_STAMP;
     ParticleType mEmitsType = DEFAULT_EMITS;
     Ogre::String mEmitsName;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <OgreQuaternion.h>
 #include <OgreVector.h>
 
 #include <cmath>
@@ -26,6 +27,22 @@ inline bool isPlaceable(const Ogre::Vector3& vector)
 inline std::optional<Ogre::Vector3> headingOf(const Ogre::Vector3& vector)
 {
     return std::isnormal(vector.squaredLength()) ? std::optional(vector.normalisedCopy()) : std::nullopt;
+}
+
+// OGRE's two quaternion products, to the bit. Its own are calls into another library, which cost more than the sums.
+
+inline Ogre::Vector3 turn(const Ogre::Quaternion& by, const Ogre::Vector3& vector)
+{
+    const Ogre::Vector3 axis(by.x, by.y, by.z);
+    const Ogre::Vector3 across = axis.crossProduct(vector);
+    return vector + across * (2 * by.w) + axis.crossProduct(across) * 2;
+}
+
+inline Ogre::Quaternion turn(const Ogre::Quaternion& by, const Ogre::Quaternion& orientation)
+{
+    const auto& [w, x, y, z] = orientation;
+    return {by.w * w - by.x * x - by.y * y - by.z * z, by.w * x + by.x * w + by.y * z - by.z * y,
+            by.w * y + by.y * w + by.z * x - by.x * z, by.w * z + by.z * w + by.x * y - by.y * x};
 }
 
 } // namespace Sparkfield

@@ -100,17 +100,28 @@ public:
     ///
     /// Calling `retire()` ends the particle's life. It is free again once its visit is over; but one that was also
     /// released in this sweep waits until the sweep leaves its type, or it could be emitted and expire for ever.
-    template <class Visit>
-    void _sweep(Visit visit)
+    ///
+    /// Before each visual particle `runAhead` is shown all that are still to come, with null for a gap. It may deal
+    /// with the first few itself, without changing the pool, and answers how many. Those get no visit.
+    template <class RunAhead, class Visit>
+    void _sweep(RunAhead runAhead, Visit visit)
     {
+        const auto nextVisual = [&]
+        {
+            mVisuals._skipInSweep(runAhead(mVisuals._aheadOfSweep()));
+            return mVisuals._nextInSweep();
+        };
+
         ++mSweepNumber;
-        if (!sweep(mVisuals, visit))
+        if (!sweep(mVisuals, nextVisual, visit))
             return;
         for (NamedPart& part : mNamedParts)
-            if (!part.particles.isEmpty() && !sweep(part.particles, visit))
+            if (!part.particles.isEmpty() && !sweep(
+                                                 part.particles, [&] { return part.particles._nextInSweep(); }, visit))
                 return;
     }
 
+    const VisualParticle* _peekFreeVisual(std::size_t others) const { return mVisuals._peekFree(others); }
     bool _visualsHaveBehaviours() const { return mVisualsHaveBehaviours; }
     /// Takes the renderer's data off every particle.
     void _clearVisualData();
@@ -140,8 +151,8 @@ private:
         std::vector<Copy> copies;
     };
 
-    template <class Part, class Visit>
-    bool sweep(Part& part, Visit& visit)
+    template <class Part, class Next, class Visit>
+    bool sweep(Part& part, Next next, Visit& visit)
     {
         struct Ending
         {
@@ -151,7 +162,7 @@ private:
 
         const std::uint32_t emptyings = mEmptyings;
         part._beginSweep();
-        while (auto* particle = part._nextInSweep())
+        while (auto* particle = next())
         {
             bool retired = false;
             const auto retire = [&]

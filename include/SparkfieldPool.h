@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -60,6 +61,12 @@ public:
         mReleased.push_back(mLocked.back());
         mLocked.pop_back();
         return mReleased.back();
+    }
+
+    /// The element that will be released after that many others, unless one is locked first; null if too few are free.
+    T* _peekFree(std::size_t others) const
+    {
+        return others < mLocked.size() ? mLocked[mLocked.size() - 1 - others] : nullptr;
     }
 
     void releaseAllElements()
@@ -123,6 +130,9 @@ public:
 
     void _beginSweep() { mSweep = Cursor::start(); }
     T* _nextInSweep() { return advance(mSweep); }
+    /// What the sweep has yet to reach, with null for an element that has been locked meanwhile.
+    std::span<T* const> _aheadOfSweep() const { return std::span(mReleased).subspan(mSweep.next); }
+    void _skipInSweep(std::size_t count) { mSweep.next += count; }
 
     bool _withdrawSwept()
     {

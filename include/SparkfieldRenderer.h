@@ -102,6 +102,9 @@ public:
 
     /// Called for every live particle in every update, before it moves.
     virtual void _processParticle(ParticleTechnique*, Particle*, float /*timeElapsed*/, bool /*firstParticle*/) {}
+    /// False promises that `_processParticle` does nothing, and that the order of the notices above does not matter.
+    /// The technique can then update its particles in blocks, which is faster.
+    virtual bool _watchesParticles() const { return true; }
     /// Called once for each viewport. An override calls this version first.
     virtual void _updateRenderQueue(Ogre::RenderQueue* queue, Ogre::Camera* camera, const Ogre::Camera* lodCamera,
                                     ParticlePool* pool);

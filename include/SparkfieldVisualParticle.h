@@ -22,7 +22,22 @@ public:
     void _initForExpiration(ParticleTechnique* technique, float timeElapsed) override;
 
     /// Gives the particle a size of its own in place of its technique's default. 0 keeps that dimension as it is.
-    void setOwnDimensions(float newWidth, float newHeight, float newDepth);
+    void setOwnDimensions(float newWidth, float newHeight, float newDepth)
+    {
+        _resize(newWidth != 0 ? newWidth : width, newHeight != 0 ? newHeight : height,
+                newDepth != 0 ? newDepth : depth);
+    }
+
+    /// The same without a meaning for 0.
+    void _resize(float newWidth, float newHeight, float newDepth)
+    {
+        ownDimensions = true;
+        width = newWidth;
+        height = newHeight;
+        depth = newDepth;
+        _calculateBoundingSphereRadius();
+        notifyResized();
+    }
 
     void _calculateBoundingSphereRadius() { radius = 0.5f * std::max({width, height, depth}); }
 
@@ -56,6 +71,9 @@ public:
     float originalDepth = 1;
     /// Seconds between two steps of the texture animation.
     float textureAnimationTimeStep = DEFAULT_TEXTURE_ANIMATION_TIME_STEP;
+
+private:
+    void notifyResized() const;
 };
 
 /// The particle as a visual one; null when it is null or of another type.

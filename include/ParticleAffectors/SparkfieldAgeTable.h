@@ -42,7 +42,11 @@ public:
     /// The last entry at or before the age, or else the first. The table must not be empty.
     const_iterator findNearest(float age) const
     {
-        return std::find_if(begin() + 1, end(), [age](const Entry& entry) { return entry.first > age; }) - 1;
+        // Tables are too short for the unrolled loop of std::find_if to pay.
+        auto beyond = begin() + 1;
+        while (beyond != end() && !(beyond->first > age))
+            ++beyond;
+        return beyond - 1;
     }
 
     /// Extrapolated before the first entry and held after the last. The table must not be empty.

@@ -38,6 +38,7 @@ public:
     ColourMap::const_iterator _findNearestColourMapIterator(float time) const { return mColours.findNearest(time); }
 
     void _affect(ParticleTechnique* technique, Particle* particle, float timeElapsed) override;
+    BlockPass _getBlockPass() const override;
     void copyAttributesTo(ParticleAffector* affector) override;
 
 private:

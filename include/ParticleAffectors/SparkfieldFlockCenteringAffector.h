@@ -13,6 +13,7 @@ class SPARKFIELD_EXPORT FlockCenteringAffector final : public ParticleAffector
 public:
     void _preProcessParticles(ParticleTechnique* technique, float timeElapsed) override;
     void _affect(ParticleTechnique* technique, Particle* particle, float timeElapsed) override;
+    BlockPass _getBlockPass() const override;
 
 private:
     Ogre::Vector3 mCentre{0, 0, 0};

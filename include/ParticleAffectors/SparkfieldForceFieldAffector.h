@@ -94,6 +94,7 @@ public:
     void _notifyStart() override;
     void _preProcessParticles(ParticleTechnique* technique, float timeElapsed) override;
     void _affect(ParticleTechnique* technique, Particle* particle, float timeElapsed) override;
+    BlockPass _getBlockPass() const override;
     void copyAttributesTo(ParticleAffector* affector) override;
 
 private:

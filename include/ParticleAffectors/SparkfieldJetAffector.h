@@ -20,6 +20,7 @@ public:
     void setDynAcceleration(DynamicAttribute* acceleration) { mAcceleration.set(acceleration); }
 
     void _affect(ParticleTechnique* technique, Particle* particle, float timeElapsed) override;
+    BlockPass _getBlockPass() const override;
     void copyAttributesTo(ParticleAffector* affector) override;
 
 private:

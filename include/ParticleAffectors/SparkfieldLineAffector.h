@@ -38,6 +38,7 @@ public:
     void _preProcessParticles(ParticleTechnique* technique, float timeElapsed) override;
     void _firstParticle(ParticleTechnique* technique, Particle* particle, float timeElapsed) override;
     void _affect(ParticleTechnique* technique, Particle* particle, float timeElapsed) override;
+    BlockPass _getBlockPass() const override;
     void _postProcessParticles(ParticleTechnique* technique, float timeElapsed) override;
     void copyAttributesTo(ParticleAffector* affector) override;
 

@@ -11,6 +11,7 @@ class SPARKFIELD_EXPORT LinearForceAffector : public BaseForceAffector
 public:
     void _preProcessParticles(ParticleTechnique* technique, float timeElapsed) override;
     void _affect(ParticleTechnique* technique, Particle* particle, float timeElapsed) override;
+    BlockPass _getBlockPass() const override;
 };
 
 using LinearForceAffectorTranslator = TypeTranslator<LinearForceAffector>;

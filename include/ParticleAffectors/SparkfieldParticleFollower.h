@@ -26,6 +26,7 @@ public:
 
     void _firstParticle(ParticleTechnique* technique, Particle* particle, float timeElapsed) override;
     void _affect(ParticleTechnique* technique, Particle* particle, float timeElapsed) override;
+    BlockPass _getBlockPass() const override;
     void copyAttributesTo(ParticleAffector* affector) override;
 
 private:

@@ -22,6 +22,7 @@ public:
     const Ogre::Vector3& getPoint(unsigned short index) const;
 
     void _affect(ParticleTechnique* technique, Particle* particle, float timeElapsed) override;
+    BlockPass _getBlockPass() const override;
     void copyAttributesTo(ParticleAffector* affector) override;
 
 private:

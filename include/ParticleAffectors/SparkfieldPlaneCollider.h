@@ -25,6 +25,7 @@ public:
 
     void _notifyRescaled(const Ogre::Vector3& scale) override;
     void _affect(ParticleTechnique* technique, Particle* particle, float timeElapsed) override;
+    BlockPass _getBlockPass() const override;
     void copyAttributesTo(ParticleAffector* affector) override;
 
 private:

@@ -25,6 +25,7 @@ public:
     ScaleMap::const_iterator _findNearestScaleMapIterator(float time) const { return mScales.findNearest(time); }
 
     void _affect(ParticleTechnique* technique, Particle* particle, float timeElapsed) override;
+    BlockPass _getBlockPass() const override;
     void copyAttributesTo(ParticleAffector* affector) override;
 
 private:

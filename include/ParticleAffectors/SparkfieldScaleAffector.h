@@ -7,8 +7,6 @@
 namespace Sparkfield
 {
 
-class VisualParticle;
-
 /// Makes visual particles grow or shrink. A step that would take a dimension to 0 or below is left out.
 class SPARKFIELD_EXPORT ScaleAffector final : public ParticleAffector
 {
@@ -43,6 +41,7 @@ public:
     void setSinceStartSystem(bool sinceStartSystem) { mSinceStartSystem = sinceStartSystem; }
 
     void _affect(ParticleTechnique* technique, Particle* particle, float timeElapsed) override;
+    BlockPass _getBlockPass() const override;
     void copyAttributesTo(ParticleAffector* affector) override;
 
 private:

@@ -30,6 +30,7 @@ public:
     void setStopAtFlip(bool stopAtFlip) { mStopAtFlip = stopAtFlip; }
 
     void _affect(ParticleTechnique* technique, Particle* particle, float timeElapsed) override;
+    BlockPass _getBlockPass() const override;
     void copyAttributesTo(ParticleAffector* affector) override;
 
 private:

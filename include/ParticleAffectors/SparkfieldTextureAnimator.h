@@ -8,8 +8,6 @@
 namespace Sparkfield
 {
 
-class VisualParticle;
-
 /// Flips visual particles through a range of the rectangles in their renderer's atlas, by at most one step a frame. It
 /// overrides the index that the emitter gave them.
 class SPARKFIELD_EXPORT TextureAnimator final : public ParticleAffector
@@ -52,6 +50,7 @@ public:
     void _initParticleForEmission(Particle* particle) override;
     void _preProcessParticles(ParticleTechnique* technique, float timeElapsed) override;
     void _affect(ParticleTechnique* technique, Particle* particle, float timeElapsed) override;
+    BlockPass _getBlockPass() const override;
     void copyAttributesTo(ParticleAffector* affector) override;
 
 private:

@@ -37,6 +37,7 @@ public:
 
     void _initParticleForEmission(Particle* particle) override;
     void _affect(ParticleTechnique* technique, Particle* particle, float timeElapsed) override;
+    BlockPass _getBlockPass() const override;
     void copyAttributesTo(ParticleAffector* affector) override;
 
 private:

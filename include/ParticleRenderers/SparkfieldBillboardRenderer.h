@@ -4,6 +4,8 @@
 #include "ParticleRenderers/SparkfieldSetRenderer.h"
 #include "SparkfieldTypeFamily.h"
 
+#include <typeinfo>
+
 namespace Sparkfield
 {
 
@@ -54,6 +56,7 @@ public:
 
     ParticleBillboardSet* getBillboardSet() { return &mSet; }
 
+    bool _watchesParticles() const override { return typeid(*this) != typeid(BillboardRenderer); }
     void _notifyDefaultDimensions(float width, float height, float) override
     {
         mSet.setDefaultDimensions(width, height);

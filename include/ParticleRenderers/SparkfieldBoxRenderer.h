@@ -4,6 +4,8 @@
 #include "ParticleRenderers/SparkfieldShapeRenderer.h"
 #include "SparkfieldTypeFamily.h"
 
+#include <typeinfo>
+
 namespace Sparkfield
 {
 
@@ -13,6 +15,7 @@ class SPARKFIELD_EXPORT BoxRenderer : public ShapeRenderer<BoxSet>
 public:
     BoxSet* getBoxSet() { return &mSet; }
 
+    bool _watchesParticles() const override { return typeid(*this) != typeid(BoxRenderer); }
     void _notifyDefaultDimensions(float width, float height, float depth) override
     {
         mSet.setDefaultDimensions(width, height, depth);

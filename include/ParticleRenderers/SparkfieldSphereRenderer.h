@@ -4,6 +4,8 @@
 #include "ParticleRenderers/SparkfieldSphereSet.h"
 #include "SparkfieldTypeFamily.h"
 
+#include <typeinfo>
+
 namespace Sparkfield
 {
 
@@ -13,6 +15,7 @@ class SPARKFIELD_EXPORT SphereRenderer : public ShapeRenderer<SphereSet>
 public:
     SphereSet* getSphereSet() { return &mSet; }
 
+    bool _watchesParticles() const override { return typeid(*this) != typeid(SphereRenderer); }
     void _notifyDefaultDimensions(float width, float, float) override { mSet.setDefaultRadius(0.5f * width); }
 };
 

@@ -1,33 +1,10 @@
 #include "SparkfieldAffector.h"
 
-#include "SparkfieldEmitter.h"
-
 #include <algorithm>
+#include <array>
 
 namespace Sparkfield
 {
-
-void ParticleAffector::addEmitterToExclude(const Ogre::String& emitterName)
-{
-    if (!hasEmitterToExclude(emitterName))
-        mEmittersToExclude.push_back(emitterName);
-}
-
-void ParticleAffector::removeEmitterToExclude(const Ogre::String& emitterName)
-{
-    if (const auto found = std::ranges::find(mEmittersToExclude, emitterName); found != mEmittersToExclude.end())
-        mEmittersToExclude.erase(found);
-}
-
-bool ParticleAffector::hasEmitterToExclude(const Ogre::String& emitterName) const
-{
-    return std::ranges::find(mEmittersToExclude, emitterName) != mEmittersToExclude.end();
-}
-
-bool ParticleAffector::excludes(const Particle& particle) const
-{
-    return particle.parentEmitter && hasEmitterToExclude(particle.parentEmitter->getName());
-}
 
 const Ogre::Vector3& ParticleAffector::getDerivedPosition()
 {
@@ -47,6 +24,17 @@ void ParticleAffector::_initForExpiration(ParticleTechnique* technique, float ti
     _notifyStop();
 }
 
+void ParticleAffector::_processBlock(ParticleTechnique* technique, ParticleBlock block, float timeElapsed)
+{
+    std::array<VisualParticle*, BlockPass::MAX_PARTICLES> admitted;
+    if (!mExcluded.empty())
+    {
+        const auto isExcluded = [this](const Particle* particle) { return mExcluded.containsParentOf(*particle); };
+        block = {admitted.begin(), std::remove_copy_if(block.begin(), block.end(), admitted.begin(), isExcluded)};
+    }
+    _getBlockPass().run(*this, technique, block, timeElapsed);
+}
+
 void ParticleAffector::copyParentAttributesTo(ParticleAffector* affector)
 {
     Particle::copyAttributesTo(affector);
@@ -54,7 +42,7 @@ void ParticleAffector::copyParentAttributesTo(ParticleAffector* affector)
     _copyParentTechniqueTo(*affector);
     affector->mAffectorScale = mAffectorScale;
     affector->mAffectSpecialisation = mAffectSpecialisation;
-    affector->mEmittersToExclude = mEmittersToExclude;
+    affector->mExcluded = mExcluded;
 }
 
 } // namespace Sparkfield

@@ -7,6 +7,20 @@
 namespace Sparkfield
 {
 
+namespace
+{
+
+Purity purityOf(const DynamicAttribute& attribute)
+{
+    const std::type_info& type = typeid(attribute);
+    if (type == typeid(DynamicAttributeFixed) || type == typeid(DynamicAttributeCurved) ||
+        type == typeid(DynamicAttributeOscillate))
+        return Purity::Pure;
+    return type == typeid(DynamicAttributeRandom) ? Purity::DrawsRandomNumbers : Purity::Unknown;
+}
+
+} // namespace
+
 Attribute& Attribute::operator=(const Attribute& other)
 {
     if (this != &other)
@@ -24,6 +38,7 @@ void Attribute::hold(DynamicAttribute* attribute)
 
     const bool fixed = attribute && typeid(*attribute) == typeid(DynamicAttributeFixed);
     mFixed = fixed ? static_cast<DynamicAttributeFixed*>(attribute) : nullptr;
+    mPurity = attribute ? purityOf(*attribute) : Purity::Pure;
 }
 
 } // namespace Sparkfield

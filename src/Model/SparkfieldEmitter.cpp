@@ -3,8 +3,18 @@
 #include "SparkfieldSystem.h"
 #include "SparkfieldTechnique.h"
 
+#include <atomic>
+
 namespace Sparkfield
 {
+
+void ParticleEmitter::setName(const Ogre::String& name)
+{
+    // Scripts may be compiled on one of OGRE's background threads.
+    static std::atomic<std::uint64_t> latestStamp = UNNAMED_STAMP;
+    mName = name;
+    mNameStamp = ++latestStamp;
+}
 
 const Ogre::Vector3& ParticleEmitter::getDerivedPosition()
 {
@@ -158,6 +168,7 @@ void ParticleEmitter::copyParentAttributesTo(ParticleEmitter* emitter)
 {
     Particle::copyAttributesTo(emitter);
     emitter->mName = mName;
+    emitter->mNameStamp = mNameStamp;
     emitter->mEmitsType = mEmitsType;
     emitter->setEmitsName(mEmitsName);
     emitter->_setMarkedForEmission(_isMarkedForEmission());

@@ -1,5 +1,6 @@
 #include "SparkfieldTechniqueComponent.h"
 
+#include "SparkfieldMath.h"
 #include "SparkfieldSystem.h"
 #include "SparkfieldTechnique.h"
 
@@ -28,7 +29,7 @@ Ogre::Vector3 TechniqueComponent::_toWorld(const Ogre::Vector3& offset) const
         return offset;
 
     ParticleSystem* system = mParentTechnique->getParentSystem();
-    return mParentTechnique->getDerivedPosition() + (system ? system->getDerivedOrientation() * offset : offset);
+    return mParentTechnique->getDerivedPosition() + (system ? turn(system->getDerivedOrientation(), offset) : offset);
 }
 
 } // namespace Sparkfield

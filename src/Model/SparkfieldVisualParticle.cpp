@@ -26,14 +26,8 @@ void VisualParticle::_initForExpiration(ParticleTechnique* technique, float time
         visualData->setVisible(false);
 }
 
-void VisualParticle::setOwnDimensions(float newWidth, float newHeight, float newDepth)
+void VisualParticle::notifyResized() const
 {
-    ownDimensions = true;
-    width = newWidth != 0 ? newWidth : width;
-    height = newHeight != 0 ? newHeight : height;
-    depth = newDepth != 0 ? newDepth : depth;
-    _calculateBoundingSphereRadius();
-
     if (ParticleTechnique* technique = parentEmitter ? parentEmitter->getParentTechnique() : nullptr)
         technique->_notifyParticleResized();
 }

@@ -47,6 +47,11 @@ void BoxCollider::_affect(ParticleTechnique*, Particle* particle, float)
         [&](const Ogre::Vector3&) { calculateDirectionAfterCollision(particle); });
 }
 
+BlockPass BoxCollider::_getBlockPass() const
+{
+    return BlockPass::of(*this, Purity::DrawsRandomNumbers);
+}
+
 void BoxCollider::calculateDirectionAfterCollision(Particle* particle)
 {
     const bool bounces = getCollisionType() == CollisionType::Bounce;

@@ -15,6 +15,11 @@ void ColourAffector::_affect(ParticleTechnique*, Particle* particle, float)
     visual->colour = mColourOperation == ColourOperation::Set ? colour : colour * visual->originalColour;
 }
 
+BlockPass ColourAffector::_getBlockPass() const
+{
+    return BlockPass::of(*this);
+}
+
 void ColourAffector::copyAttributesTo(ParticleAffector* affector)
 {
     ParticleAffector::copyAttributesTo(affector);

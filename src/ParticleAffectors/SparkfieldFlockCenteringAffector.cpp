@@ -17,4 +17,9 @@ void FlockCenteringAffector::_affect(ParticleTechnique*, Particle* particle, flo
     particle->direction += (mCentre - particle->position) * timeElapsed;
 }
 
+BlockPass FlockCenteringAffector::_getBlockPass() const
+{
+    return BlockPass::of(*this);
+}
+
 } // namespace Sparkfield

@@ -70,6 +70,11 @@ void ForceFieldAffector::_affect(ParticleTechnique*, Particle* particle, float t
     particle->direction += kept * (timeElapsed * mSettings.scaleForce);
 }
 
+BlockPass ForceFieldAffector::_getBlockPass() const
+{
+    return BlockPass::of(*this);
+}
+
 void ForceFieldAffector::copyAttributesTo(ParticleAffector* affector)
 {
     ParticleAffector::copyAttributesTo(affector);

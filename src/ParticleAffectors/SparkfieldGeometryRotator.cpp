@@ -59,9 +59,14 @@ void GeometryRotator::_affect(ParticleTechnique*, Particle* particle, float time
         return;
 
     const float speed = mUseOwnRotationSpeed ? visual->rotationSpeed : _calculateRotationSpeed(visual);
-    const Ogre::Quaternion turn(Ogre::Radian(speed * timeElapsed),
+    const Ogre::Quaternion step(Ogre::Radian(speed * timeElapsed),
                                 mRotationAxisSet ? mRotationAxis : visual->rotationAxis);
-    assignUnlessRunaway(visual->orientation, turn * visual->orientation);
+    assignUnlessRunaway(visual->orientation, turn(step, visual->orientation));
+}
+
+BlockPass GeometryRotator::_getBlockPass() const
+{
+    return BlockPass::of(*this, mUseOwnRotationSpeed ? Purity::Pure : mRotationSpeed.getPurity());
 }
 
 void GeometryRotator::copyAttributesTo(ParticleAffector* affector)

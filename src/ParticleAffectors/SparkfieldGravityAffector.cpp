@@ -24,6 +24,11 @@ void GravityAffector::_affect(ParticleTechnique*, Particle* particle, float time
     assignUnlessRunaway(particle->direction, particle->direction + toCentre * (pull * share));
 }
 
+BlockPass GravityAffector::_getBlockPass() const
+{
+    return BlockPass::of(*this);
+}
+
 void GravityAffector::copyAttributesTo(ParticleAffector* affector)
 {
     ParticleAffector::copyAttributesTo(affector);

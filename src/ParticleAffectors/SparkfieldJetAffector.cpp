@@ -14,6 +14,11 @@ void JetAffector::_affect(ParticleTechnique*, Particle* particle, float timeElap
     assignUnlessRunaway(particle->direction, particle->direction + heading * gain);
 }
 
+BlockPass JetAffector::_getBlockPass() const
+{
+    return BlockPass::of(*this, mAcceleration.getPurity());
+}
+
 void JetAffector::copyAttributesTo(ParticleAffector* affector)
 {
     ParticleAffector::copyAttributesTo(affector);

@@ -67,6 +67,11 @@ void LineAffector::_affect(ParticleTechnique*, Particle* particle, float)
     mFirst = false;
 }
 
+BlockPass LineAffector::_getBlockPass() const
+{
+    return BlockPass::of(*this, mDue ? Purity::DrawsRandomNumbers : Purity::Pure);
+}
+
 void LineAffector::moveAside(Particle& particle) const
 {
     const Ogre::Vector3 sideways = mEnd.crossProduct(randomOffset(Ogre::Vector3::UNIT_SCALE)).normalisedCopy();

@@ -17,4 +17,9 @@ void LinearForceAffector::_affect(ParticleTechnique*, Particle* particle, float)
         particle->direction = (particle->direction + mForceVector) / 2;
 }
 
+BlockPass LinearForceAffector::_getBlockPass() const
+{
+    return BlockPass::of(*this);
+}
+
 } // namespace Sparkfield

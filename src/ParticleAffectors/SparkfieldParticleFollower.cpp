@@ -22,6 +22,11 @@ void ParticleFollower::_affect(ParticleTechnique*, Particle* particle, float)
     mPreviousPosition = particle->position;
 }
 
+BlockPass ParticleFollower::_getBlockPass() const
+{
+    return BlockPass::of(*this);
+}
+
 void ParticleFollower::copyAttributesTo(ParticleAffector* affector)
 {
     ParticleAffector::copyAttributesTo(affector);

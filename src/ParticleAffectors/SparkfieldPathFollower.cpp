@@ -30,6 +30,11 @@ void PathFollower::_affect(ParticleTechnique*, Particle* particle, float timeEla
     particle->position += mAffectorScale * (pointAt((age + timeElapsed) / life) - pointAt(age / life));
 }
 
+BlockPass PathFollower::_getBlockPass() const
+{
+    return BlockPass::of(*this);
+}
+
 void PathFollower::copyAttributesTo(ParticleAffector* affector)
 {
     ParticleAffector::copyAttributesTo(affector);

@@ -18,6 +18,11 @@ void PlaneCollider::_affect(ParticleTechnique*, Particle* particle, float timeEl
         [&](const Ogre::Vector3&) { calculateDirectionAfterCollision(particle, timeElapsed); });
 }
 
+BlockPass PlaneCollider::_getBlockPass() const
+{
+    return BlockPass::of(*this, Purity::DrawsRandomNumbers);
+}
+
 void PlaneCollider::calculateDirectionAfterCollision(Particle* particle, float timeElapsed)
 {
     if (getCollisionType() == CollisionType::Bounce)

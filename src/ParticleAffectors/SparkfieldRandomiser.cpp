@@ -23,6 +23,11 @@ void Randomiser::_affect(ParticleTechnique*, Particle* particle, float)
         particle->position += mAffectorScale * randomOffset(mMaxDeviation);
 }
 
+BlockPass Randomiser::_getBlockPass() const
+{
+    return BlockPass::of(*this, mDue ? Purity::DrawsRandomNumbers : Purity::Pure);
+}
+
 void Randomiser::_postProcessParticles(ParticleTechnique*, float)
 {
     mDue = false;

@@ -16,6 +16,11 @@ void Scale2Affector::_affect(ParticleTechnique*, Particle* particle, float)
                              visual->originalDepth * scale);
 }
 
+BlockPass Scale2Affector::_getBlockPass() const
+{
+    return BlockPass::of(*this);
+}
+
 void Scale2Affector::copyAttributesTo(ParticleAffector* affector)
 {
     ParticleAffector::copyAttributesTo(affector);

@@ -38,10 +38,15 @@ void ScaleAffector::_affect(ParticleTechnique*, Particle* particle, float timeEl
     if (!visual)
         return;
 
-    // A 0 leaves that dimension as it is.
-    const auto positiveOrZero = [](float size) { return size > 0 ? size : 0; };
     const Ogre::Vector3 size = newSize(*visual, timeElapsed);
-    visual->setOwnDimensions(positiveOrZero(size.x), positiveOrZero(size.y), positiveOrZero(size.z));
+    visual->_resize(size.x > 0 ? size.x : visual->width, size.y > 0 ? size.y : visual->height,
+                    size.z > 0 ? size.z : visual->depth);
+}
+
+BlockPass ScaleAffector::_getBlockPass() const
+{
+    return BlockPass::of(
+        *this, std::max({mScaleX.getPurity(), mScaleY.getPurity(), mScaleZ.getPurity(), mScaleXYZ.getPurity()}));
 }
 
 void ScaleAffector::copyAttributesTo(ParticleAffector* affector)

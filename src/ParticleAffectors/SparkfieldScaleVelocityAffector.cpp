@@ -22,6 +22,11 @@ void ScaleVelocityAffector::_affect(ParticleTechnique*, Particle* particle, floa
         particle->direction *= factor;
 }
 
+BlockPass ScaleVelocityAffector::_getBlockPass() const
+{
+    return BlockPass::of(*this, mScaleVelocity.getPurity());
+}
+
 void ScaleVelocityAffector::copyAttributesTo(ParticleAffector* affector)
 {
     ParticleAffector::copyAttributesTo(affector);

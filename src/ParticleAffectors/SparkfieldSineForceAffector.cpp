@@ -34,6 +34,11 @@ void SineForceAffector::_affect(ParticleTechnique*, Particle* particle, float)
         particle->direction = (particle->direction + mForceVector) / 2;
 }
 
+BlockPass SineForceAffector::_getBlockPass() const
+{
+    return BlockPass::of(*this);
+}
+
 void SineForceAffector::copyAttributesTo(ParticleAffector* affector)
 {
     BaseForceAffector::copyAttributesTo(affector);

@@ -23,6 +23,11 @@ void SphereCollider::_affect(ParticleTechnique*, Particle* particle, float)
         { calculateDirectionAfterCollision(particle, tested - centre, tested.distance(centre)); });
 }
 
+BlockPass SphereCollider::_getBlockPass() const
+{
+    return BlockPass::of(*this, Purity::DrawsRandomNumbers);
+}
+
 void SphereCollider::calculateDirectionAfterCollision(Particle* particle, Ogre::Vector3 distance, float distanceLength)
 {
     if (getCollisionType() == CollisionType::Bounce)

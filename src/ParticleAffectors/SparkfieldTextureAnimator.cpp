@@ -56,6 +56,12 @@ void TextureAnimator::_affect(ParticleTechnique*, Particle* particle, float time
         _determineNextTextureCoords(visual);
 }
 
+BlockPass TextureAnimator::_getBlockPass() const
+{
+    return BlockPass::of(*this,
+                         mAnimationType == TextureAnimationType::Random ? Purity::DrawsRandomNumbers : Purity::Pure);
+}
+
 void TextureAnimator::_determineNextTextureCoords(VisualParticle* particle) const
 {
     std::uint16_t& index = particle->textureCoordinateIndex;

@@ -43,6 +43,11 @@ void TextureRotator::_affect(ParticleTechnique* technique, Particle* particle, f
     notifyRenderer(technique);
 }
 
+BlockPass TextureRotator::_getBlockPass() const
+{
+    return BlockPass::of(*this, mUseOwnRotationSpeed ? Purity::Pure : mRotationSpeed.getPurity());
+}
+
 void TextureRotator::copyAttributesTo(ParticleAffector* affector)
 {
     ParticleAffector::copyAttributesTo(affector);

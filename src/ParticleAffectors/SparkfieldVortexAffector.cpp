@@ -21,10 +21,15 @@ void VortexAffector::_affect(ParticleTechnique*, Particle* particle, float)
         return;
 
     // An axis longer than 1 also stretches whatever it turns.
-    assignUnlessRunaway(particle->position, mDerivedPosition + mRotation * (particle->position - mDerivedPosition));
-    assignUnlessRunaway(particle->direction, mRotation * particle->direction);
+    assignUnlessRunaway(particle->position, mDerivedPosition + turn(mRotation, particle->position - mDerivedPosition));
+    assignUnlessRunaway(particle->direction, turn(mRotation, particle->direction));
     if (VisualParticle* visual = asVisual(particle))
-        assignUnlessRunaway(visual->orientation, mRotation * visual->orientation);
+        assignUnlessRunaway(visual->orientation, turn(mRotation, visual->orientation));
+}
+
+BlockPass VortexAffector::_getBlockPass() const
+{
+    return BlockPass::of(*this);
 }
 
 void VortexAffector::copyAttributesTo(ParticleAffector* affector)

@@ -3,6 +3,7 @@
 #include "SparkfieldTechnique.h"
 
 #include "Model/SparkfieldSoftMaterial.h"
+#include "SparkfieldMath.h"
 #include "SparkfieldSystem.h"
 #include "SparkfieldSystemManager.h"
 
@@ -55,7 +56,7 @@ const Ogre::Vector3& ParticleTechnique::getDerivedPosition()
         mDerivedPosition = position;
     else if (ParticleSystem* system = mParentSystem)
         mDerivedPosition =
-            system->getDerivedPosition() + system->getDerivedOrientation() * (mSettings.systemScale * position);
+            system->getDerivedPosition() + turn(system->getDerivedOrientation(), mSettings.systemScale * position);
     return mDerivedPosition;
 }
 

@@ -1,8 +1,12 @@
 #include "Runtime/SparkfieldTechniquePipeline.h"
 
+#include "Model/SparkfieldFloat4.h"
+#include "Model/SparkfieldPrefetch.h"
+#include "SparkfieldMath.h"
 #include "SparkfieldSystem.h"
 
 #include <cmath>
+#include <limits>
 #include <type_traits>
 
 namespace Sparkfield
@@ -13,15 +17,45 @@ namespace
 
 using ParticleType = Particle::ParticleType;
 
+/// Starting a particle takes so long that this is far enough.
+constexpr unsigned int EMISSION_PREFETCH_DISTANCE = 2;
+
 float largestOf(float width, float height, float depth)
 {
     return std::max({std::abs(width), std::abs(height), std::abs(depth)});
 }
 
+/// The corners of a box around particles.
+struct Extents
+{
+    /// Around nothing.
+    Extents() : minimum(Float4{} + std::numeric_limits<float>::infinity()), maximum(-minimum) {}
+
+    /// The cube around one particle.
+    Extents(const VisualParticle& particle, float defaultSize)
+    {
+        const float size =
+            particle.ownDimensions ? largestOf(particle.width, particle.height, particle.depth) : defaultSize;
+        minimum = toFloat4(particle.position) - 0.5f * size;
+        maximum = toFloat4(particle.position) + 0.5f * size;
+    }
+
+    void include(const Extents& other)
+    {
+        minimum = minOf(minimum, other.minimum);
+        maximum = maxOf(maximum, other.maximum);
+    }
+
+    void addTo(TechniqueBounds& bounds) const { bounds.include(toVector3(minimum), toVector3(maximum)); }
+
+    Float4 minimum, maximum;
+};
+
 } // namespace
 
 void TechniquePipeline::run()
 {
+    prefetchFirst(mTechnique.mPool.getVisualParticlesList(), Fields::Look);
     _emitParticles();
     if (!interrupted())
         _preProcessParticles();
@@ -58,6 +92,8 @@ void TechniquePipeline::_executeEmitParticles(ParticleEmitter& emitter, unsigned
     float timeOffset = 0;
     for (; requested > 0 && !interrupted() && emitter.getParentTechnique() == emitterParent; --requested)
     {
+        if (requested > EMISSION_PREFETCH_DISTANCE)
+            prefetch(mTechnique.mPool._peekFreeVisual(EMISSION_PREFETCH_DISTANCE), Fields::All);
         Particle* particle = mTechnique.mPool.releaseParticle(emitter.getEmitsType(), emitter.getEmitsName());
         if (!particle)
             return;
@@ -68,8 +104,8 @@ void TechniquePipeline::_executeEmitParticles(ParticleEmitter& emitter, unsigned
             particle->parentEmitter = nullptr; // Nobody would tell this pool of that emitter's end.
         if (turned)
         {
-            particle->direction = orientation * particle->direction;
-            particle->originalDirection = orientation * particle->originalDirection;
+            particle->direction = turn(orientation, particle->direction);
+            particle->originalDirection = turn(orientation, particle->originalDirection);
         }
         _initParticleForEmission(*particle);
 
@@ -136,6 +172,19 @@ void TechniquePipeline::forEachEmittedAffector(Visit visit)
         visit(*affectors[index]);
 }
 
+/// The listed affectors that act themselves, then the emitted ones.
+template <class Visit>
+void TechniquePipeline::forEachEnabledAffector(Visit visit)
+{
+    const auto visitIfEnabled = [&](ParticleAffector& affector)
+    {
+        if (affector.isEnabled())
+            visit(affector);
+    };
+    mTechnique.mAffectors.forEachActing(visitIfEnabled);
+    forEachEmittedAffector(visitIfEnabled);
+}
+
 void TechniquePipeline::_preProcessParticles()
 {
     const auto preProcess = [this](auto& component) { component._preProcessParticles(&mTechnique, mTimeElapsed); };
@@ -183,31 +232,12 @@ void TechniquePipeline::_processParticles()
         return;
 
     workOutWhatAllShare();
-    mTechnique.mPool._sweep(
-        [this](auto& particle, auto retire)
-        {
-            if (ParticleTechnique::_isExpired(&particle, mTimeElapsed))
-            {
-                particle.addEventFlags(Particle::Expired);
-                _initParticleForExpiration(particle);
-                retire();
-            }
-            else if constexpr (std::is_same_v<decltype(particle), VisualParticle&>)
-                processLiveParticle(particle);
-            else
-            {
-                // An emitted emitter may empty the pool, and is then no longer there to be observed.
-                const Link<Particle> alive(&particle);
-                processLiveParticle(particle);
-                if (!alive)
-                    return !interrupted();
-            }
-
-            _processObservers(particle);
-            particle.setEventFlags(particle.getEventFlags() & Particle::Expired);
-            particle.timeToLive -= mTimeElapsed;
-            return !interrupted();
-        });
+    mTechnique.mPool._sweep([this](ParticleBlock ahead) { return processBlocks(ahead); },
+                            [this](auto& particle, auto retire)
+                            {
+                                processParticle(particle, retire);
+                                return !interrupted();
+                            });
 }
 
 void TechniquePipeline::workOutWhatAllShare()
@@ -234,8 +264,32 @@ void TechniquePipeline::workOutWhatAllShare()
         mTurningSystem = system;
 }
 
+template <class Kind, class Retire>
+void TechniquePipeline::processParticle(Kind& particle, Retire retire)
+{
+    if (ParticleTechnique::_isExpired(&particle, mTimeElapsed))
+    {
+        particle.addEventFlags(Particle::Expired);
+        _initParticleForExpiration(particle);
+        retire();
+    }
+    else if constexpr (std::is_same_v<Kind, VisualParticle>)
+        processLiveParticle(particle);
+    else
+    {
+        // An emitted emitter may empty the pool, and is then no longer there to be observed.
+        const Link<Particle> alive(&particle);
+        processLiveParticle(particle);
+        if (!alive)
+            return;
+    }
+
+    _processObservers(particle);
+    age(particle);
+}
+
 template <class Kind>
-void TechniquePipeline::processLiveParticle(Kind& particle)
+[[gnu::flatten]] void TechniquePipeline::processLiveParticle(Kind& particle)
 {
     _processParticleSelf(particle);
     _processSpatialHashing(particle);
@@ -246,7 +300,6 @@ void TechniquePipeline::processLiveParticle(Kind& particle)
         processEmittedComponent(particle);
 
     mFirstActiveParticle = false;
-    particle.latestPosition = particle.position;
     _processMotion(particle);
 }
 
@@ -264,11 +317,7 @@ void TechniquePipeline::_processParticleSelf(VisualParticle& particle)
         particle._updateTimeFraction();
 
     if (mTechnique.mBounds.isCollecting())
-    {
-        const float size =
-            particle.ownDimensions ? largestOf(particle.width, particle.height, particle.depth) : mDefaultBoundsSize;
-        mTechnique.mBounds.include(particle.position - 0.5f * size, particle.position + 0.5f * size);
-    }
+        Extents(particle, mDefaultBoundsSize).addTo(mTechnique.mBounds);
 }
 
 void TechniquePipeline::_processSpatialHashing(Particle& particle)
@@ -279,13 +328,12 @@ void TechniquePipeline::_processSpatialHashing(Particle& particle)
 
 void TechniquePipeline::_processAffectors(Particle& particle)
 {
-    const auto affect = [&](ParticleAffector& affector)
-    {
-        if (affector.isEnabled() && &affector != &particle)
-            affector._processParticle(&mTechnique, &particle, mTimeElapsed, mFirstActiveParticle);
-    };
-    mTechnique.mAffectors.forEachActing(affect);
-    forEachEmittedAffector(affect);
+    forEachEnabledAffector(
+        [&](ParticleAffector& affector)
+        {
+            if (&affector != &particle)
+                affector._processParticle(&mTechnique, &particle, mTimeElapsed, mFirstActiveParticle);
+        });
 }
 
 void TechniquePipeline::_processExternals(Particle& particle)
@@ -323,6 +371,7 @@ void TechniquePipeline::processEmittedComponent(Particle& particle)
 
 void TechniquePipeline::_processMotion(Particle& particle)
 {
+    particle.latestPosition = particle.position;
     if (particle.isFreezed())
         return;
 
@@ -355,6 +404,107 @@ void TechniquePipeline::_processObservers(Particle& particle)
     mTechnique.mObservers.forEach([&](ParticleObserver& observer)
                                   { observer._processParticle(&mTechnique, &particle, mTimeElapsed, mFirstParticle); });
     mFirstParticle = false;
+}
+
+void TechniquePipeline::age(Particle& particle)
+{
+    particle.setEventFlags(particle.getEventFlags() & Particle::Expired);
+    particle.timeToLive -= mTimeElapsed;
+}
+
+// The same walk in blocks
+
+/// Deals with the particles up to the next that expires, if that can be done in blocks, and answers how many they were.
+/// The first live particle and those that expire always go alone, so no block meets `_firstParticle` or a listener.
+std::size_t TechniquePipeline::processBlocks(ParticleBlock ahead)
+{
+    prefetchBeyond(ahead, 0, Fields::Look);
+    if (!mBlocksAllowed || mFirstActiveParticle)
+        return 0;
+
+    std::size_t done = 0;
+    while (done < ahead.size() && livesOn(ahead[done]))
+    {
+        // Asked anew after every expiry, whose listeners may have changed anything.
+        if (done == 0 && !(mBlocksAllowed = blocksAreExact()))
+            break;
+
+        const ParticleBlock block = beginBlock(ahead.subspan(done));
+        hashBlock(block);
+        affectBlock(block);
+        moveAndAgeBlock(block);
+        done += block.size();
+    }
+    return done;
+}
+
+bool TechniquePipeline::livesOn(const Particle* particle) const
+{
+    return particle && !ParticleTechnique::_isExpired(particle, mTimeElapsed);
+}
+
+/// Whether no step can see how far the other particles have come, so that blocks give the very same result.
+bool TechniquePipeline::blocksAreExact()
+{
+    const ParticleRenderer* renderer = mTechnique.getRenderer();
+    if (mTechnique.mPool._visualsHaveBehaviours() || !mTechnique.mExterns.empty() ||
+        (renderer && renderer->_watchesParticles()) ||
+        mTechnique.mObservers.find([](const ParticleObserver& observer) { return observer.isEnabled(); }))
+        return false;
+
+    // Two affectors that draw random numbers would get each other's.
+    bool allKnown = true;
+    int drawing = 0;
+    forEachEnabledAffector(
+        [&](const ParticleAffector& affector)
+        {
+            const Purity purity = affector._getBlockPass().purity;
+            allKnown &= purity != Purity::Unknown;
+            drawing += purity == Purity::DrawsRandomNumbers;
+        });
+    return allKnown && drawing <= 1;
+}
+
+/// Takes the live particles at the front, as many as make a block, through `_processParticleSelf`.
+ParticleBlock TechniquePipeline::beginBlock(ParticleBlock ahead)
+{
+    const std::size_t most = std::min(ahead.size(), BlockPass::MAX_PARTICLES);
+    Extents extents;
+    std::size_t count = 0;
+    for (; count < most && livesOn(ahead[count]); ++count)
+    {
+        prefetchBeyond(ahead, count, Fields::Look);
+        ahead[count]->_updateTimeFraction();
+        extents.include({*ahead[count], mDefaultBoundsSize});
+    }
+
+    if (count < most)
+        prefetch(ahead[count], Fields::All); // For its expiry.
+    if (mTechnique.mBounds.isCollecting())
+        extents.addTo(mTechnique.mBounds);
+    return ahead.first(count);
+}
+
+void TechniquePipeline::hashBlock(ParticleBlock block)
+{
+    if (mTechnique.mHashing.getFillingTable())
+        for (VisualParticle* particle : block)
+            _processSpatialHashing(*particle);
+}
+
+void TechniquePipeline::affectBlock(ParticleBlock block)
+{
+    forEachEnabledAffector([&](ParticleAffector& affector)
+                           { affector._processBlock(&mTechnique, block, mTimeElapsed); });
+}
+
+[[gnu::flatten]] void TechniquePipeline::moveAndAgeBlock(ParticleBlock block)
+{
+    for (VisualParticle* particle : block)
+    {
+        _processMotion(*particle);
+        age(*particle);
+    }
 }
 
 // After the walk

@@ -40,9 +40,13 @@ private:
     void _extractPooledAffectors();
     template <class Visit>
     void forEachEmittedAffector(Visit visit);
+    template <class Visit>
+    void forEachEnabledAffector(Visit visit);
 
     void _processParticles();
     void workOutWhatAllShare();
+    template <class Kind, class Retire>
+    void processParticle(Kind& particle, Retire retire);
     template <class Kind>
     void processLiveParticle(Kind& particle);
     void _processParticleSelf(Particle& particle);
@@ -55,6 +59,15 @@ private:
     void _processMotion(Particle& particle);
     void followParents(Particle& particle);
     void _processObservers(Particle& particle);
+    void age(Particle& particle);
+
+    std::size_t processBlocks(ParticleBlock ahead);
+    bool livesOn(const Particle* particle) const;
+    bool blocksAreExact();
+    ParticleBlock beginBlock(ParticleBlock ahead);
+    void hashBlock(ParticleBlock block);
+    void affectBlock(ParticleBlock block);
+    void moveAndAgeBlock(ParticleBlock block);
 
     void _postProcessParticles();
 
@@ -64,6 +77,8 @@ private:
 
     bool mFirstParticle = true;
     bool mFirstActiveParticle = true;
+    /// Until something is found that could tell blocks from single particles.
+    bool mBlocksAllowed = true;
     /// The size of the cube that a particle of the default size adds to the bounds.
     float mDefaultBoundsSize = 0;
     /// How far the technique, or else the system, takes its particles along.
