@@ -71,10 +71,6 @@ protected:
     template <class TouchesPoint, class TouchesBox, class Deflect>
     void collide(Particle& particle, TouchesPoint touchesPoint, TouchesBox touchesBox, Deflect deflect);
 
-    /// Gives a particle its direction after a collision. Collisions that gain speed multiply it frame after frame, so
-    /// one that would take it beyond all bounds changes nothing.
-    static void redirect(Particle& particle, const Ogre::Vector3& direction);
-
 private:
     float mFriction = DEFAULT_FRICTION;
     float mBouncyness = DEFAULT_BOUNCYNESS;

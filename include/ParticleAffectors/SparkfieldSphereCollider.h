@@ -30,8 +30,7 @@ public:
     void copyAttributesTo(ParticleAffector* affector) override;
 
 private:
-    /// A little less than the mean scale: effects are tuned to 0.3333.
-    float scaledRadius() const { return 0.3333f * (mAffectorScale.x + mAffectorScale.y + mAffectorScale.z) * mRadius; }
+    float scaledRadius() const;
 
     float mRadius = DEFAULT_RADIUS;
     bool mInnerCollision = false;

@@ -5,6 +5,9 @@
 #include <OgreMath.h>
 #include <OgreQuaternion.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace Sparkfield
 {
 
@@ -15,10 +18,23 @@ inline void assignUnlessRunaway(Ogre::Vector3& target, const Ogre::Vector3& valu
         target = value;
 }
 
+inline void assignUnlessRunaway(float& target, float value)
+{
+    if (std::abs(value) <= std::max(WORLD_LIMIT, std::abs(target)))
+        target = value;
+}
+
 inline void assignUnlessRunaway(Ogre::Quaternion& target, const Ogre::Quaternion& value)
 {
     if (value.Dot(value) <= WORLD_LIMIT)
         target = value;
+}
+
+/// One factor for a scale of three. It is a little less than their mean, 0.9999 when unscaled, and effects are tuned to
+/// it.
+inline float meanScale(const Ogre::Vector3& scale)
+{
+    return 0.3333f * (scale.x + scale.y + scale.z);
 }
 
 /// A random point of the box from -reach to reach. The draws are for z, y and x, in that order.

@@ -1,6 +1,6 @@
 #include "ParticleAffectors/SparkfieldBaseCollider.h"
 
-#include "SparkfieldMath.h"
+#include "ParticleAffectors/SparkfieldAffectorMath.h"
 #include "SparkfieldTechnique.h"
 
 namespace Sparkfield
@@ -14,15 +14,8 @@ void BaseCollider::calculateRotationSpeedAfterCollision(Particle* particle)
 
     const float factor = Ogre::Math::UnitRandom() > 0.5f ? 1 - mFriction : mFriction - 1;
     // A friction outside 0 to 2 gains spin in every collision.
-    for (float* speed : {&visual->rotationSpeed, &visual->zRotationSpeed})
-        if (std::abs(*speed * factor) <= WORLD_LIMIT)
-            *speed *= factor;
-}
-
-void BaseCollider::redirect(Particle& particle, const Ogre::Vector3& direction)
-{
-    if (isPlaceable(direction))
-        particle.direction = direction;
+    assignUnlessRunaway(visual->rotationSpeed, visual->rotationSpeed * factor);
+    assignUnlessRunaway(visual->zRotationSpeed, visual->zRotationSpeed * factor);
 }
 
 void BaseCollider::_preProcessParticles(ParticleTechnique*, float timeElapsed)

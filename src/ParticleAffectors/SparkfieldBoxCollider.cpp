@@ -1,5 +1,7 @@
 #include "ParticleAffectors/SparkfieldBoxCollider.h"
 
+#include "ParticleAffectors/SparkfieldAffectorMath.h"
+
 namespace Sparkfield
 {
 
@@ -70,7 +72,7 @@ void BoxCollider::calculateDirectionAfterCollision(Particle* particle)
         }
     }
     // Flow reverses what is left, and without friction stops the particle.
-    redirect(*particle, after * (bounces ? getBouncyness() : -getFriction()));
+    assignUnlessRunaway(particle->direction, after * (bounces ? getBouncyness() : -getFriction()));
 }
 
 void BoxCollider::copyAttributesTo(ParticleAffector* affector)

@@ -1,5 +1,7 @@
 #include "ParticleAffectors/SparkfieldFlockCenteringAffector.h"
 
+#include "ParticleAffectors/SparkfieldAffectorMath.h"
+
 namespace Sparkfield
 {
 
@@ -14,7 +16,7 @@ void FlockCenteringAffector::_affect(ParticleTechnique*, Particle* particle, flo
 {
     mSumOfPositions += particle->position;
     ++mCount;
-    particle->direction += (mCentre - particle->position) * timeElapsed;
+    assignUnlessRunaway(particle->direction, particle->direction + (mCentre - particle->position) * timeElapsed);
 }
 
 BlockPass FlockCenteringAffector::_getBlockPass() const

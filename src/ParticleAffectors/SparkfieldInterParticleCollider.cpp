@@ -1,5 +1,6 @@
 #include "ParticleAffectors/SparkfieldInterParticleCollider.h"
 
+#include "ParticleAffectors/SparkfieldAffectorMath.h"
 #include "ParticleAffectors/SparkfieldNeighbours.h"
 
 namespace Sparkfield
@@ -59,8 +60,8 @@ bool InterParticleCollider::_validateAndExecuteSphereCollision(Particle* particl
         others = -normal * (std::abs(others.dotProduct(normal)) * particle->mass);
     }
 
-    redirect(*particle, own * getBouncyness());
-    redirect(*other, others * getBouncyness());
+    assignUnlessRunaway(particle->direction, own * getBouncyness());
+    assignUnlessRunaway(other->direction, others * getBouncyness());
     particle->addEventFlags(Particle::Collided);
     other->addEventFlags(Particle::Collided);
     return true;

@@ -1,5 +1,7 @@
 #include "ParticleAffectors/SparkfieldParticleFollower.h"
 
+#include "ParticleAffectors/SparkfieldAffectorMath.h"
+
 namespace Sparkfield
 {
 
@@ -12,8 +14,7 @@ void ParticleFollower::_affect(ParticleTechnique*, Particle* particle, float)
 {
     if (mPreviousPosition)
     {
-        // Not quite a third: an unscaled system has the scale 0.9999.
-        const float scale = 0.3333f * (mAffectorScale.x + mAffectorScale.y + mAffectorScale.z);
+        const float scale = meanScale(mAffectorScale);
         const Ogre::Vector3 offset = particle->position - *mPreviousPosition;
         const float distance = offset.length();
         if (distance > 0 && distance > scale * mMinDistance && distance < scale * mMaxDistance)

@@ -1,5 +1,7 @@
 #include "ParticleAffectors/SparkfieldPlaneCollider.h"
 
+#include "ParticleAffectors/SparkfieldAffectorMath.h"
+
 namespace Sparkfield
 {
 
@@ -26,7 +28,7 @@ BlockPass PlaneCollider::_getBlockPass() const
 void PlaneCollider::calculateDirectionAfterCollision(Particle* particle, float timeElapsed)
 {
     if (getCollisionType() == CollisionType::Bounce)
-        redirect(*particle, particle->direction.reflect(mPlane.normal) * getBouncyness());
+        assignUnlessRunaway(particle->direction, particle->direction.reflect(mPlane.normal) * getBouncyness());
     else if (getCollisionType() == CollisionType::Flow)
         particle->position += mPlane.normal * (timeElapsed * particle->direction.length());
 }

@@ -1,9 +1,16 @@
 #include "ParticleAffectors/SparkfieldSphereCollider.h"
 
+#include "ParticleAffectors/SparkfieldAffectorMath.h"
+
 #include <OgreSphere.h>
 
 namespace Sparkfield
 {
+
+inline float SphereCollider::scaledRadius() const
+{
+    return meanScale(mAffectorScale) * mRadius;
+}
 
 void SphereCollider::_preProcessParticles(ParticleTechnique* technique, float timeElapsed)
 {
@@ -31,7 +38,8 @@ BlockPass SphereCollider::_getBlockPass() const
 void SphereCollider::calculateDirectionAfterCollision(Particle* particle, Ogre::Vector3 distance, float distanceLength)
 {
     if (getCollisionType() == CollisionType::Bounce)
-        redirect(*particle, particle->direction.reflect(distance.normalisedCopy()) * getBouncyness());
+        assignUnlessRunaway(particle->direction,
+                            particle->direction.reflect(distance.normalisedCopy()) * getBouncyness());
     else if (getCollisionType() == CollisionType::Flow)
     {
         // From the very centre every way out is as short, so the particle takes the one that it is heading for.

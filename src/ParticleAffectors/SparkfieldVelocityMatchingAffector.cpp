@@ -1,5 +1,6 @@
 #include "ParticleAffectors/SparkfieldVelocityMatchingAffector.h"
 
+#include "ParticleAffectors/SparkfieldAffectorMath.h"
 #include "ParticleAffectors/SparkfieldNeighbours.h"
 
 namespace Sparkfield
@@ -15,8 +16,12 @@ void VelocityMatchingAffector::_affect(ParticleTechnique* technique, Particle* p
                                sum += other.direction;
                                ++count;
                            });
-    if (count > 0)
-        particle->direction += (sum / float(count) - particle->direction) * timeElapsed;
+    if (count == 0)
+        return;
+
+    // A step of more than two seconds overshoots the mean by more than it was away.
+    Ogre::Vector3& direction = particle->direction;
+    assignUnlessRunaway(direction, direction + (sum / float(count) - direction) * timeElapsed);
 }
 
 } // namespace Sparkfield

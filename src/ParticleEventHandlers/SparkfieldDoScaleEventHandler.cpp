@@ -1,5 +1,6 @@
 #include "ParticleEventHandlers/SparkfieldDoScaleEventHandler.h"
 
+#include "ParticleAffectors/SparkfieldAffectorMath.h"
 #include "SparkfieldParticle.h"
 
 namespace Sparkfield
@@ -12,9 +13,9 @@ void DoScaleEventHandler::_handle(ParticleTechnique*, Particle* particle, float 
 
     const float share = timeElapsed * mScaleFraction;
     if (mScaleType == ScaleType::TimeToLive)
-        particle->timeToLive -= share * particle->timeToLive;
+        assignUnlessRunaway(particle->timeToLive, particle->timeToLive - share * particle->timeToLive);
     else if (mScaleType == ScaleType::Velocity)
-        particle->direction += share * particle->direction;
+        assignUnlessRunaway(particle->direction, particle->direction + share * particle->direction);
 }
 
 void DoScaleEventHandler::copyAttributesTo(ParticleEventHandler* eventHandler)

@@ -2,6 +2,7 @@
 #include "support/RoundTrip.h"
 
 #include "ParticleAffectors/SparkfieldInterParticleCollider.h"
+#include "SparkfieldMath.h"
 
 namespace Sparkfield::Testing
 {
@@ -128,6 +129,21 @@ TEST_F(NeighbourAffectorTest, HeavyParticlesThatKeepCollidingNeverOverflow)
     arrange("InterParticleCollider", "", {{{1, 1, 1}, {2, 0, 0}, 10}, {{1.9f, 1, 1}, {0, 0, 0}, 10}});
     update(0.01f, 100);
     EXPECT_TRUE(std::isfinite(particle().direction.length()));
+}
+
+TEST_F(NeighbourAffectorTest, FlockingThatOvershootsInLongStepsNeverOverflows)
+{
+    for (const std::string type : {"VelocityMatching", "FlockCentering"})
+    {
+        arrange(type, "", {{{1, 1, 1}, {1, 0, 0}}, {{2, 1, 1}, {-1, 0, 0}}});
+        for (VisualParticle* each : particles())
+        {
+            each->timeToLive = each->totalTimeToLive = 1000;
+            each->setFreezed(type == "VelocityMatching"); // Neighbours have to stay in their cell.
+        }
+        update(4, 200);
+        EXPECT_TRUE(isFinite(particle().direction) && isFinite(particle().position)) << type;
+    }
 }
 
 TEST_F(NeighbourAffectorTest, AvoidancePushesByTheWholeOffsetOfEachNeighbourWithinTheRadius)

@@ -90,6 +90,23 @@ TEST_F(EventHandlersTest, ScaleShortensLifeAndRaisesVelocity)
     EXPECT_THAT(particle().direction, Near(13, 0, 0));
 }
 
+TEST_F(EventHandlersTest, ScalingInEveryFrameNeverOverflows)
+{
+    const std::string handlers = section("handler DoScale", "scale_fraction -10") +
+                                 section("handler DoScale", "scale_type velocity\nscale_fraction -50");
+    playTechnique(volley("e", 1, "time_to_live 4") +
+                  section("observer OnTime", "since_start_system true\n" + handlers));
+    update(0.1f, 200);
+    EXPECT_TRUE(std::isfinite(particle().timeToLive));
+    EXPECT_TRUE(isFinite(particle().direction));
+    EXPECT_TRUE(isFinite(particle().position));
+
+    // A life that begins beyond the limit can still be shortened.
+    playTechnique(volley("e", 1, "time_to_live 1e30") + section("observer OnEmission", section("handler DoScale")));
+    update(0.5f);
+    EXPECT_FLOAT_EQ(particle().timeToLive, 0.9e30f);
+}
+
 TEST_F(EventHandlersTest, ASystemStopsItselfWhenItIsEmpty)
 {
     playTechnique(volley("e", 3, "time_to_live 1") + section("observer OnClear", section("handler DoStopSystem")));
