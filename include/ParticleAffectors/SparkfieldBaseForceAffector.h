@@ -32,6 +32,16 @@ public:
     void copyAttributesTo(ParticleAffector* affector) override;
 
 protected:
+    /// Adds that share of the frame's force. Averaging takes the plain force vector instead, once a frame, whatever the
+    /// frame's length and the share.
+    void applyForce(Particle& particle, float share = 1) const
+    {
+        if (mForceApplication == ForceApplication::Add)
+            particle.direction += mScaledVector * share;
+        else
+            particle.direction = (particle.direction + mForceVector) / 2;
+    }
+
     Ogre::Vector3 mForceVector = DEFAULT_FORCE_VECTOR;
     /// The force for the current frame, worked out by the type.
     Ogre::Vector3 mScaledVector{0, 0, 0};

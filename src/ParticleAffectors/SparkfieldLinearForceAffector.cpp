@@ -10,11 +10,7 @@ void LinearForceAffector::_preProcessParticles(ParticleTechnique*, float timeEla
 
 void LinearForceAffector::_affect(ParticleTechnique*, Particle* particle, float)
 {
-    // Averaging happens once a frame, whatever the frame's length and the specialisation.
-    if (mForceApplication == ForceApplication::Add)
-        particle->direction += mScaledVector * _calculateAffectSpecialisationFactor(particle);
-    else
-        particle->direction = (particle->direction + mForceVector) / 2;
+    applyForce(*particle, _calculateAffectSpecialisationFactor(particle));
 }
 
 BlockPass LinearForceAffector::_getBlockPass() const

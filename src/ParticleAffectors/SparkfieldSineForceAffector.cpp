@@ -27,11 +27,7 @@ void SineForceAffector::_preProcessParticles(ParticleTechnique*, float timeElaps
 
 void SineForceAffector::_affect(ParticleTechnique*, Particle* particle, float)
 {
-    // Averaging ignores both the wave and the frame's length.
-    if (mForceApplication == ForceApplication::Add)
-        particle->direction += mScaledVector;
-    else
-        particle->direction = (particle->direction + mForceVector) / 2;
+    applyForce(*particle);
 }
 
 BlockPass SineForceAffector::_getBlockPass() const

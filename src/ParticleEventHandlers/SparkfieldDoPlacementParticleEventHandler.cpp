@@ -1,9 +1,8 @@
 #include "ParticleEventHandlers/SparkfieldDoPlacementParticleEventHandler.h"
 
+#include "Model/SparkfieldScopedValue.h"
 #include "ParticleEventHandlers/SparkfieldComponentSearch.h"
 #include "SparkfieldVisualParticle.h"
-
-#include <utility>
 
 namespace Sparkfield
 {
@@ -36,12 +35,7 @@ void DoPlacementParticleEventHandler::_handle(ParticleTechnique* technique, Part
 
     // Another listener may destroy this handler, fire it again, or throw.
     const CallScope scope;
-    const struct Restore
-    {
-        ~Restore() { variable = value; }
-        Particle*& variable;
-        Particle* value;
-    } restore{mBaseParticle, std::exchange(mBaseParticle, particle)};
+    const ScopedValue base(mBaseParticle, particle);
     mSubscription.getTechnique()->forceEmission(mForceEmitter, mNumberOfParticles);
 }
 

@@ -1,22 +1,15 @@
 #pragma once
 
-#include <utility>
+#include "Model/SparkfieldScopedValue.h"
 
 namespace Sparkfield
 {
 
-/// Raises a flag for as long as it lives, also when an exception ends that.
-class ScopedFlag
+/// Raises a flag for as long as it lives.
+class ScopedFlag : ScopedValue<bool>
 {
 public:
-    explicit ScopedFlag(bool& flag) : mFlag(flag), mBefore(std::exchange(flag, true)) {}
-    ~ScopedFlag() { mFlag = mBefore; }
-    ScopedFlag(const ScopedFlag&) = delete;
-    ScopedFlag& operator=(const ScopedFlag&) = delete;
-
-private:
-    bool& mFlag;
-    bool mBefore;
+    explicit ScopedFlag(bool& flag) : ScopedValue(flag, true) {}
 };
 
 } // namespace Sparkfield
