@@ -35,7 +35,7 @@ public:
     void _interface(ParticleTechnique* technique, Particle* particle, float timeElapsed) override
     {
         if (isAttached() && !(isDistanceThresholdSet() && distanceTo(*particle) > getDistanceThreshold()))
-            Affector::_affect(technique, particle, timeElapsed);
+            this->_affect(technique, particle, timeElapsed);
     }
 
     using Affector::copyAttributesTo;

@@ -7,7 +7,7 @@ namespace Sparkfield
 {
 
 /// An axis-aligned box for particles to collide with, around the node that it is attached to.
-class SPARKFIELD_EXPORT BoxColliderExtern final : public AttachableAffector<BoxCollider>
+class SPARKFIELD_EXPORT BoxColliderExtern : public AttachableAffector<BoxCollider>
 {
 public:
     static const PropertyTable& getPropertyTable();

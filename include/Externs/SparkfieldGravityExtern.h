@@ -7,7 +7,7 @@ namespace Sparkfield
 {
 
 /// Pulls particles towards the node that it is attached to.
-class SPARKFIELD_EXPORT GravityExtern final : public AttachableAffector<GravityAffector>
+class SPARKFIELD_EXPORT GravityExtern : public AttachableAffector<GravityAffector>
 {
 public:
     static const PropertyTable& getPropertyTable();

@@ -13,7 +13,7 @@ namespace Sparkfield
 /// settings count from the next start.
 ///
 /// The decorator takes the one listener slot of its node and of its entity, so that anyone may destroy either first.
-class SPARKFIELD_EXPORT SceneDecoratorExtern final : public Extern, private Ogre::MovableObject::Listener
+class SPARKFIELD_EXPORT SceneDecoratorExtern : public Extern, private Ogre::MovableObject::Listener
 {
 public:
     static const PropertyTable& getPropertyTable();

@@ -7,7 +7,7 @@ namespace Sparkfield
 {
 
 /// A sphere for particles to collide with, around the node that it is attached to.
-class SPARKFIELD_EXPORT SphereColliderExtern final : public AttachableAffector<SphereCollider>
+class SPARKFIELD_EXPORT SphereColliderExtern : public AttachableAffector<SphereCollider>
 {
 public:
     static const PropertyTable& getPropertyTable();

@@ -8,7 +8,7 @@ namespace Sparkfield
 
 /// Whirls particles about an axis that moves and turns with the node that it is attached to. The whirl weakens with
 /// the distance, down to nothing at the threshold, and there is none until a threshold is set. A clone always has one.
-class SPARKFIELD_EXPORT VortexExtern final : public AttachableAffector<VortexAffector>
+class SPARKFIELD_EXPORT VortexExtern : public AttachableAffector<VortexAffector>
 {
 public:
     static const PropertyTable& getPropertyTable();

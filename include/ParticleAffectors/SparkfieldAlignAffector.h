@@ -11,7 +11,7 @@ namespace Sparkfield
 
 /// Points each visual particle at the particle before it, so that a stream forms a connected line. The direction goes
 /// into x, y and z of the orientation, where an "oriented_shape" billboard reads it; w is left alone.
-class SPARKFIELD_EXPORT AlignAffector final : public ParticleAffector
+class SPARKFIELD_EXPORT AlignAffector : public ParticleAffector
 {
 public:
     static constexpr bool DEFAULT_RESIZE = false;

@@ -7,7 +7,7 @@ namespace Sparkfield
 {
 
 /// Steers each particle away from its neighbours. Each pushes with its whole offset, so farther ones push harder.
-class SPARKFIELD_EXPORT CollisionAvoidanceAffector final : public NeighbourAffector
+class SPARKFIELD_EXPORT CollisionAvoidanceAffector : public NeighbourAffector
 {
 public:
     static const PropertyTable& getPropertyTable();

@@ -10,7 +10,7 @@ namespace Sparkfield
 {
 
 /// Colours visual particles by their age. Colours are not clamped, and before the first entry they are extrapolated.
-class SPARKFIELD_EXPORT ColourAffector final : public ParticleAffector
+class SPARKFIELD_EXPORT ColourAffector : public ParticleAffector
 {
 public:
     enum class ColourOperation

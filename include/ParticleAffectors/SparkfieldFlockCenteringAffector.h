@@ -8,7 +8,7 @@ namespace Sparkfield
 
 /// Keeps a swarm together: steers each particle towards the mean position of the previous frame's particles, or
 /// towards the affector when there were none.
-class SPARKFIELD_EXPORT FlockCenteringAffector final : public ParticleAffector
+class SPARKFIELD_EXPORT FlockCenteringAffector : public ParticleAffector
 {
 public:
     void _preProcessParticles(ParticleTechnique* technique, float timeElapsed) override;

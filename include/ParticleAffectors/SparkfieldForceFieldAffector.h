@@ -9,7 +9,7 @@ namespace Sparkfield
 
 /// Pushes particles through a box of turbulent forces. The box is centred on where the system is when the affector is
 /// prepared, and does not follow it.
-class SPARKFIELD_EXPORT ForceFieldAffector final : public ParticleAffector
+class SPARKFIELD_EXPORT ForceFieldAffector : public ParticleAffector
 {
 public:
     static constexpr ForceField::ForceFieldType DEFAULT_FORCEFIELD_TYPE = ForceField::ForceFieldType::Realtime;

@@ -9,7 +9,7 @@ namespace Sparkfield
 
 /// Turns the orientation of visual particles: about one shared axis, or else each about a random axis of its own and
 /// from a random orientation.
-class SPARKFIELD_EXPORT GeometryRotator final : public ParticleAffector
+class SPARKFIELD_EXPORT GeometryRotator : public ParticleAffector
 {
 public:
     static constexpr bool DEFAULT_USE_OWN = false;

@@ -7,7 +7,7 @@ namespace Sparkfield
 
 /// Makes the visual particles that share a cell of the spatial hash collide with each other, as spheres. Of the base's
 /// settings only the bouncyness counts, and scripts can set none of them.
-class SPARKFIELD_EXPORT InterParticleCollider final : public BaseCollider
+class SPARKFIELD_EXPORT InterParticleCollider : public BaseCollider
 {
 public:
     /// The speed with which the two part. It is then multiplied by the partner's mass.

@@ -8,7 +8,7 @@ namespace Sparkfield
 {
 
 /// Accelerates particles along their way, in proportion to the speed that they have.
-class SPARKFIELD_EXPORT JetAffector final : public ParticleAffector
+class SPARKFIELD_EXPORT JetAffector : public ParticleAffector
 {
 public:
     static constexpr float DEFAULT_ACCELERATION = 1.0f;

@@ -8,7 +8,7 @@ namespace Sparkfield
 
 /// Makes particles jitter across a line, about the points where they were emitted, like a bolt of lightning. At every
 /// time step each particle but the first has an even chance of being moved.
-class SPARKFIELD_EXPORT LineAffector final : public ParticleAffector
+class SPARKFIELD_EXPORT LineAffector : public ParticleAffector
 {
 public:
     static constexpr float DEFAULT_MAX_DEVIATION = 1.0f;

@@ -10,7 +10,7 @@ namespace Sparkfield
 
 /// Strings particles together like a chain: one that is between the minimum and the maximum distance from the particle
 /// before it is pulled in to the minimum.
-class SPARKFIELD_EXPORT ParticleFollower final : public ParticleAffector
+class SPARKFIELD_EXPORT ParticleFollower : public ParticleAffector
 {
 public:
     static constexpr float DEFAULT_MIN_DISTANCE = 10.0f;

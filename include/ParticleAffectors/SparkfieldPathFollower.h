@@ -10,7 +10,7 @@ namespace Sparkfield
 
 /// Moves each particle along a spline in the course of its life. Only the path's shape counts: it begins wherever the
 /// particle does.
-class SPARKFIELD_EXPORT PathFollower final : public ParticleAffector
+class SPARKFIELD_EXPORT PathFollower : public ParticleAffector
 {
 public:
     static const PropertyTable& getPropertyTable();

@@ -8,7 +8,7 @@ namespace Sparkfield
 {
 
 /// Keeps particles on the side that the normal points to of an endless plane through the affector's position.
-class SPARKFIELD_EXPORT PlaneCollider final : public BaseCollider
+class SPARKFIELD_EXPORT PlaneCollider : public BaseCollider
 {
 public:
     /// With this normal every particle is in contact, and so is held still.

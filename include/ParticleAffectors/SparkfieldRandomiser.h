@@ -7,7 +7,7 @@ namespace Sparkfield
 {
 
 /// Jitters the direction or the position of particles. The jitter is per step, not per second.
-class SPARKFIELD_EXPORT Randomiser final : public ParticleAffector
+class SPARKFIELD_EXPORT Randomiser : public ParticleAffector
 {
 public:
     static inline const Ogre::Vector3 DEFAULT_MAX_DEVIATION{0, 0, 0};

@@ -9,7 +9,7 @@ namespace Sparkfield
 
 /// Sizes visual particles by their age, as a multiple of their size at emission. A factor of 0 leaves the size as it
 /// was, and a negative one makes it negative.
-class SPARKFIELD_EXPORT Scale2Affector final : public ParticleAffector
+class SPARKFIELD_EXPORT Scale2Affector : public ParticleAffector
 {
 public:
     using ScaleMap = AgeTable<float>;

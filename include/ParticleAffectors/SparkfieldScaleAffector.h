@@ -8,7 +8,7 @@ namespace Sparkfield
 {
 
 /// Makes visual particles grow or shrink. A step that would take a dimension to 0 or below is left out.
-class SPARKFIELD_EXPORT ScaleAffector final : public ParticleAffector
+class SPARKFIELD_EXPORT ScaleAffector : public ParticleAffector
 {
 public:
     static constexpr float DEFAULT_X_SCALE = 1.0f;
@@ -44,10 +44,17 @@ public:
     BlockPass _getBlockPass() const override;
     void copyAttributesTo(ParticleAffector* affector) override;
 
+protected:
+    /// The rate that an attribute gives for the particle now; 0 without either.
+    float _calculateScale(DynamicAttribute* scale, const Particle* particle) const;
+
 private:
     static void reset(Attribute& scale, bool toDefault, float defaultValue);
 
-    float _calculateScale(const Attribute& scale, const Particle& particle) const;
+    float timeOf(const Particle& particle) const
+    {
+        return mSinceStartSystem ? _getSystemTime() : particle.timeFraction;
+    }
     Ogre::Vector3 newSize(const VisualParticle& particle, float timeElapsed) const;
 
     Attribute mScaleX{DEFAULT_X_SCALE};

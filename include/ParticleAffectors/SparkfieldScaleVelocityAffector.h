@@ -8,7 +8,7 @@ namespace Sparkfield
 {
 
 /// Speeds particles up or slows them down along their way. A particle at rest stays at rest.
-class SPARKFIELD_EXPORT ScaleVelocityAffector final : public ParticleAffector
+class SPARKFIELD_EXPORT ScaleVelocityAffector : public ParticleAffector
 {
 public:
     static constexpr float DEFAULT_VELOCITY_SCALE = 1.0f;

@@ -6,7 +6,7 @@ namespace Sparkfield
 {
 
 /// A force that swells, fades and reverses like a sine wave. The specialisation plays no part.
-class SPARKFIELD_EXPORT SineForceAffector final : public BaseForceAffector
+class SPARKFIELD_EXPORT SineForceAffector : public BaseForceAffector
 {
 public:
     static constexpr float DEFAULT_FREQ_MIN = 1.0f;

@@ -10,7 +10,7 @@ namespace Sparkfield
 
 /// Flips visual particles through a range of the rectangles in their renderer's atlas, by at most one step a frame. It
 /// overrides the index that the emitter gave them.
-class SPARKFIELD_EXPORT TextureAnimator final : public ParticleAffector
+class SPARKFIELD_EXPORT TextureAnimator : public ParticleAffector
 {
 public:
     enum class TextureAnimationType
@@ -53,8 +53,11 @@ public:
     BlockPass _getBlockPass() const override;
     void copyAttributesTo(ParticleAffector* affector) override;
 
-private:
+protected:
+    /// Takes the particle one step on in the animation.
     void _determineNextTextureCoords(VisualParticle* particle) const;
+
+private:
     void stepUpOrDown(VisualParticle& particle) const;
     std::uint16_t randomIndex() const;
     int stepsPerLife() const;

@@ -8,7 +8,7 @@ namespace Sparkfield
 {
 
 /// Spins visual particles in the plane of the screen.
-class SPARKFIELD_EXPORT TextureRotator final : public ParticleAffector
+class SPARKFIELD_EXPORT TextureRotator : public ParticleAffector
 {
 public:
     static constexpr bool DEFAULT_USE_OWN_SPEED = false;

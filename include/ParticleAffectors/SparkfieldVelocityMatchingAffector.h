@@ -7,7 +7,7 @@ namespace Sparkfield
 {
 
 /// Draws each particle's velocity towards the mean of its neighbours': all the way in a frame of one second.
-class SPARKFIELD_EXPORT VelocityMatchingAffector final : public NeighbourAffector
+class SPARKFIELD_EXPORT VelocityMatchingAffector : public NeighbourAffector
 {
 public:
     static const PropertyTable& getPropertyTable();

@@ -7,7 +7,7 @@ namespace Sparkfield
 {
 
 /// Applies an affector of the system to the particle, even one that is switched off or excludes the particle's emitter.
-class SPARKFIELD_EXPORT DoAffectorEventHandler final : public ParticleEventHandler
+class SPARKFIELD_EXPORT DoAffectorEventHandler : public ParticleEventHandler
 {
 public:
     static constexpr bool DEFAULT_PRE_POST = false;

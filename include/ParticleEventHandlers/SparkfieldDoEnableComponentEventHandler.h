@@ -9,7 +9,7 @@ namespace Sparkfield
 
 /// Switches a technique, emitter, affector or observer of the system on or off. The observing technique's own
 /// components are searched first.
-class SPARKFIELD_EXPORT DoEnableComponentEventHandler final : public ParticleEventHandler
+class SPARKFIELD_EXPORT DoEnableComponentEventHandler : public ParticleEventHandler
 {
 public:
     static const PropertyTable& getPropertyTable();

@@ -8,7 +8,7 @@ namespace Sparkfield
 {
 
 /// Uses up the particle's time, so that it expires in the next frame.
-class SPARKFIELD_EXPORT DoExpireEventHandler final : public ParticleEventHandler
+class SPARKFIELD_EXPORT DoExpireEventHandler : public ParticleEventHandler
 {
 public:
     void _handle(ParticleTechnique*, Particle* particle, float) override

@@ -8,7 +8,7 @@ namespace Sparkfield
 {
 
 /// Holds the particle in place for the rest of its life.
-class SPARKFIELD_EXPORT DoFreezeEventHandler final : public ParticleEventHandler
+class SPARKFIELD_EXPORT DoFreezeEventHandler : public ParticleEventHandler
 {
 public:
     void _handle(ParticleTechnique*, Particle* particle, float) override

@@ -11,7 +11,7 @@ class ParticleEmitter;
 class VisualParticle;
 
 /// Makes an emitter of the system emit at once, in the place of the observed particle.
-class SPARKFIELD_EXPORT DoPlacementParticleEventHandler final : public ParticleEventHandler, public TechniqueListener
+class SPARKFIELD_EXPORT DoPlacementParticleEventHandler : public ParticleEventHandler, public TechniqueListener
 {
 public:
     static constexpr unsigned int DEFAULT_NUMBER_OF_PARTICLES = 1;

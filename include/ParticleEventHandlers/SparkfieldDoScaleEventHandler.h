@@ -7,7 +7,7 @@ namespace Sparkfield
 {
 
 /// Changes the particle's time to live or its velocity by a fraction per second.
-class SPARKFIELD_EXPORT DoScaleEventHandler final : public ParticleEventHandler
+class SPARKFIELD_EXPORT DoScaleEventHandler : public ParticleEventHandler
 {
 public:
     enum class ScaleType

@@ -7,7 +7,7 @@ namespace Sparkfield
 {
 
 /// Stops the system of the observing technique.
-class SPARKFIELD_EXPORT DoStopSystemEventHandler final : public ParticleEventHandler
+class SPARKFIELD_EXPORT DoStopSystemEventHandler : public ParticleEventHandler
 {
 public:
     void _handle(ParticleTechnique* technique, Particle* particle, float timeElapsed) override;

@@ -8,7 +8,7 @@ namespace Sparkfield
 
 /// Fires once, without a particle, each time its technique runs out of particles. It does so whatever is set for
 /// enabled, the interval, observing until the event, and the particle type.
-class SPARKFIELD_EXPORT OnClearObserver final : public ParticleObserver
+class SPARKFIELD_EXPORT OnClearObserver : public ParticleObserver
 {
 public:
     void _notifyStart() override;

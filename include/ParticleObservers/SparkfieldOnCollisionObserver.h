@@ -7,7 +7,7 @@ namespace Sparkfield
 {
 
 /// Fires for a particle in every frame in which it collides.
-class SPARKFIELD_EXPORT OnCollisionObserver final : public ParticleObserver
+class SPARKFIELD_EXPORT OnCollisionObserver : public ParticleObserver
 {
 public:
     bool _observe(ParticleTechnique*, Particle* particle, float) override

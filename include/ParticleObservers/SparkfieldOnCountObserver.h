@@ -7,7 +7,7 @@ namespace Sparkfield
 {
 
 /// Fires for new particles by their number since the start. The first is number 1, so "less than 4" fires three times.
-class SPARKFIELD_EXPORT OnCountObserver final : public ThresholdObserver<unsigned int>
+class SPARKFIELD_EXPORT OnCountObserver : public ThresholdObserver<unsigned int>
 {
 public:
     static constexpr unsigned int DEFAULT_THRESHOLD = 0;

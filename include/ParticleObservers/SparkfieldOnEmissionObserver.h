@@ -7,7 +7,7 @@ namespace Sparkfield
 {
 
 /// Fires for a particle in the first frame of its life.
-class SPARKFIELD_EXPORT OnEmissionObserver final : public ParticleObserver
+class SPARKFIELD_EXPORT OnEmissionObserver : public ParticleObserver
 {
 public:
     bool _observe(ParticleTechnique*, Particle* particle, float) override

@@ -7,7 +7,7 @@ namespace Sparkfield
 {
 
 /// Fires for a particle that has any of the event flags of a mask, the host's own flags included.
-class SPARKFIELD_EXPORT OnEventFlagObserver final : public ParticleObserver
+class SPARKFIELD_EXPORT OnEventFlagObserver : public ParticleObserver
 {
 public:
     static constexpr unsigned int DEFAULT_EVENT_FLAG = 0;

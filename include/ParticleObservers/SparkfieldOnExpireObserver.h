@@ -7,7 +7,7 @@ namespace Sparkfield
 {
 
 /// Fires for a particle in the frame in which its life ends.
-class SPARKFIELD_EXPORT OnExpireObserver final : public ParticleObserver
+class SPARKFIELD_EXPORT OnExpireObserver : public ParticleObserver
 {
 public:
     bool _observe(ParticleTechnique*, Particle* particle, float) override

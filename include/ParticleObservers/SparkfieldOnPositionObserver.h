@@ -8,7 +8,7 @@ namespace Sparkfield
 
 /// Fires for a particle whose position in the world passes the test on any one axis. An axis takes part once its
 /// threshold is set. The thresholds follow the system's scale; equal means exactly equal.
-class SPARKFIELD_EXPORT OnPositionObserver final : public ParticleObserver
+class SPARKFIELD_EXPORT OnPositionObserver : public ParticleObserver
 {
 public:
     static inline const Ogre::Vector3 DEFAULT_POSITION_THRESHOLD{0, 0, 0};

@@ -8,7 +8,7 @@ namespace Sparkfield
 
 /// Fires for every particle while the previous frame ended with the technique full. Full is the quota of the observed
 /// particle type or, when no type is set, the sum of all five quotas.
-class SPARKFIELD_EXPORT OnQuotaObserver final : public ParticleObserver
+class SPARKFIELD_EXPORT OnQuotaObserver : public ParticleObserver
 {
 public:
     void _notifyStart() override;

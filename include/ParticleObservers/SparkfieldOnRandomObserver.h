@@ -7,7 +7,7 @@ namespace Sparkfield
 {
 
 /// Draws a number from 0 to 1 in every observation, and fires, without a particle, when it is above the threshold.
-class SPARKFIELD_EXPORT OnRandomObserver final : public ParticleObserver
+class SPARKFIELD_EXPORT OnRandomObserver : public ParticleObserver
 {
 public:
     static constexpr float DEFAULT_THRESHOLD = 0.5f;

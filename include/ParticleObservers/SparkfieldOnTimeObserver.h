@@ -7,7 +7,7 @@ namespace Sparkfield
 {
 
 /// Fires by the age of a particle, or by how long the system has run. Equal means within 1%.
-class SPARKFIELD_EXPORT OnTimeObserver final : public ThresholdObserver<float>
+class SPARKFIELD_EXPORT OnTimeObserver : public ThresholdObserver<float>
 {
 public:
     /// Seconds.

@@ -7,7 +7,7 @@ namespace Sparkfield
 {
 
 /// Fires for a particle by its velocity. The threshold follows the system's velocity scale; equal means within 1%.
-class SPARKFIELD_EXPORT OnVelocityObserver final : public ThresholdObserver<float>
+class SPARKFIELD_EXPORT OnVelocityObserver : public ThresholdObserver<float>
 {
 public:
     static constexpr float DEFAULT_VELOCITY_THRESHOLD = 0;

@@ -12,9 +12,9 @@ void ScaleAffector::reset(Attribute& scale, bool toDefault, float defaultValue)
     scale.markSet(!toDefault);
 }
 
-inline float ScaleAffector::_calculateScale(const Attribute& scale, const Particle& particle) const
+float ScaleAffector::_calculateScale(DynamicAttribute* scale, const Particle* particle) const
 {
-    return scale.at(mSinceStartSystem ? _getSystemTime() : particle.timeFraction);
+    return particle ? DynamicAttributeHelper::calculate(scale, timeOf(*particle), 0) : 0;
 }
 
 inline Ogre::Vector3 ScaleAffector::newSize(const VisualParticle& particle, float timeElapsed) const
@@ -22,12 +22,12 @@ inline Ogre::Vector3 ScaleAffector::newSize(const VisualParticle& particle, floa
     if (mScaleXYZ.isSet())
     {
         const float growth =
-            _calculateScale(mScaleXYZ, particle) * timeElapsed * _calculateAffectSpecialisationFactor(&particle);
+            mScaleXYZ.at(timeOf(particle)) * timeElapsed * _calculateAffectSpecialisationFactor(&particle);
         return Ogre::Vector3(particle.width, particle.height, particle.depth) + growth * mAffectorScale;
     }
 
     const auto grown = [&](float size, const Attribute& scale, float systemScale)
-    { return scale.isSet() ? size + _calculateScale(scale, particle) * timeElapsed * systemScale : 0; };
+    { return scale.isSet() ? size + scale.at(timeOf(particle)) * timeElapsed * systemScale : 0; };
     return {grown(particle.width, mScaleX, mAffectorScale.x), grown(particle.height, mScaleY, mAffectorScale.y),
             grown(particle.depth, mScaleZ, mAffectorScale.z)};
 }

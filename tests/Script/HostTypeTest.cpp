@@ -1,4 +1,8 @@
 #include "Script/ScriptFixture.h"
+#include "support/Probes.h"
+
+#include "Externs/SparkfieldGravityExtern.h"
+#include "ParticleAffectors/SparkfieldScaleAffector.h"
 
 namespace Sparkfield::Testing
 {
@@ -74,6 +78,20 @@ struct RingEmitterWriter : ParticleEmitterWriter
     }
 };
 
+/// Takes the keywords and the copying from its base, and makes particles heavier instead of wider.
+struct FatteningAffector : ScaleAffector
+{
+    void _affect(ParticleTechnique*, Particle* particle, float timeElapsed) override
+    {
+        particle->mass += _calculateScale(getDynScaleX(), particle) * timeElapsed;
+    }
+};
+
+struct LiftExtern : GravityExtern
+{
+    void _affect(ParticleTechnique*, Particle* particle, float) override { particle->direction = {0, getGravity(), 0}; }
+};
+
 using HostTypeTest = ScriptTest;
 
 TEST_F(HostTypeTest, WithATable)
@@ -91,6 +109,22 @@ TEST_F(HostTypeTest, WithATable)
 
     EXPECT_EQ(compile(inTechnique("affector Drag { drag_strength 1 2\n }")).at(0).message,
               "SF Compiler: drag must have 1 argument(s).");
+}
+
+TEST_F(HostTypeTest, DerivedFromABuiltInType)
+{
+    TypeFactory<FatteningAffector, "Fattening"> affectors;
+    TypeFactory<LiftExtern, "Lift"> externs;
+    manager().addAffectorFactory(&affectors);
+    manager().addExternFactory(&externs);
+
+    playTechnique(burst(3, "time_to_live 9") + "affector Fattening { x_scale 4\n }\n extern Lift { gravity 7\n }");
+    update(0.5f, 2);
+    node->attachObject(static_cast<LiftExtern*>(technique()->getExtern(0)));
+    update(0.5f);
+
+    EXPECT_FLOAT_EQ(particle(2).mass, 1 + 4 * 1.5f);
+    EXPECT_THAT(particle(2).direction, Near(0, 7, 0));
 }
 
 TEST_F(HostTypeTest, WithATranslatorAndAWriterOfItsOwn)
