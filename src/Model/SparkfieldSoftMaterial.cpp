@@ -1,13 +1,14 @@
 #include "Model/SparkfieldSoftMaterial.h"
 
+#include "Model/SparkfieldResourceGroup.h"
 #include "Shaders/SparkfieldShaders.h"
 #include "SparkfieldRenderer.h"
-#include "SparkfieldSystem.h"
 #include "SparkfieldSystemManager.h"
 #include "SparkfieldTechnique.h"
 
 #include <OgreMaterialManager.h>
 #include <OgreTechnique.h>
+#include <OgreTextureManager.h>
 
 #include <string_view>
 
@@ -33,32 +34,49 @@ void switchTo(ParticleTechnique& technique, const Ogre::String& materialName)
         technique.getRenderer()->_setMaterialName(materialName);
 }
 
+/// Given only a name, a unit looks no further than its material's resource group.
+void bindDepthTexture(Ogre::TextureUnitState& unit)
+{
+    const Ogre::String& name = ParticleSystemManager::getSingleton().getDepthTextureName();
+    const Ogre::TexturePtr texture = Ogre::TextureManager::getSingleton().getByName(name, Ogre::RGN_AUTODETECT);
+    if (texture)
+        unit.setTexture(texture);
+    else
+        unit.setTextureName(name);
+}
+
+Ogre::TexturePtr firstTextureOf(const Ogre::Pass* pass)
+{
+    const Ogre::TextureUnitState* unit =
+        pass && pass->getNumTextureUnitStates() > 0 ? pass->getTextureUnitState(0) : nullptr;
+    return unit && !unit->getTextureName().empty() ? unit->_getTexturePtr() : nullptr;
+}
+
 void setUp(Ogre::Pass& pass, const Ogre::Pass* source, const ParticleRenderer& renderer)
 {
-    const ParticleSystemManager& manager = ParticleSystemManager::getSingleton();
     pass.setDepthCheckEnabled(true);
     pass.setDepthWriteEnabled(false);
     pass.setSceneBlending(Ogre::SBT_TRANSPARENT_ALPHA);
 
-    Ogre::TextureUnitState* depthUnit = pass.createTextureUnitState(manager.getDepthTextureName());
+    Ogre::TextureUnitState* depthUnit = pass.createTextureUnitState();
+    bindDepthTexture(*depthUnit);
     depthUnit->setName(ParticleSystemManager::SF_DEPTH_MAP_COMP_NAME);
     depthUnit->setTextureFiltering(Ogre::TFO_NONE);
     depthUnit->setTextureAddressingMode(Ogre::TAM_CLAMP);
 
     if (source)
         pass.setLightingEnabled(source->getLightingEnabled());
-    const Ogre::String image =
-        source && source->getNumTextureUnitStates() > 0 ? source->getTextureUnitState(0)->getTextureName() : "";
-    if (!image.empty())
-        pass.createTextureUnitState(image);
+    const Ogre::TexturePtr image = firstTextureOf(source);
+    if (image)
+        pass.createTextureUnitState()->setTexture(image);
 
-    Shaders::attach(Shaders::Programs::Soft, pass, manager.getDepthScale());
+    Shaders::attach(Shaders::Programs::Soft, pass, ParticleSystemManager::getSingleton().getDepthScale());
     pass.getVertexProgramParameters()->setNamedAutoConstant("flipping",
                                                             Ogre::GpuProgramParameters::ACT_RENDER_TARGET_FLIPPING);
     Ogre::GpuProgramParameters& fragment = *pass.getFragmentProgramParameters();
     fragment.setNamedConstant("depthMap", 0);
-    fragment.setNamedConstant("image", image.empty() ? 0 : 1);
-    fragment.setNamedConstant("textured", image.empty() ? 0.0f : 1.0f);
+    fragment.setNamedConstant("image", image ? 1 : 0);
+    fragment.setNamedConstant("textured", image ? 1.0f : 0.0f);
     fragment.setNamedConstant(CONTRAST_POWER, renderer.getSoftParticlesContrastPower());
     fragment.setNamedConstant(SCALE, renderer.getSoftParticlesScale());
     fragment.setNamedConstant(DELTA, renderer.getSoftParticlesDelta());
@@ -70,9 +88,8 @@ void followDepthTexture(const Ogre::Material& material)
     Ogre::Pass* pass = firstPassOf(material.getNumTechniques() > 0 ? material.getTechnique(0) : nullptr);
     Ogre::TextureUnitState* unit =
         pass ? pass->getTextureUnitState(ParticleSystemManager::SF_DEPTH_MAP_COMP_NAME) : nullptr;
-    const Ogre::String& texture = ParticleSystemManager::getSingleton().getDepthTextureName();
-    if (unit && unit->getTextureName() != texture)
-        unit->setTextureName(texture);
+    if (unit)
+        bindDepthTexture(*unit);
 }
 
 } // namespace
@@ -99,8 +116,7 @@ void putOn(ParticleTechnique& technique, const ParticleRenderer& renderer)
     else
     {
         const Ogre::Pass* source = firstPassOf(technique.getMaterial()->getBestTechnique());
-        const ParticleSystem* system = technique.getParentSystem();
-        Shaders::createMaterial(name, system ? system->getResourceGroupName() : Ogre::RGN_DEFAULT,
+        Shaders::createMaterial(name, resourceGroupOf(technique.getParentSystem()),
                                 [&](Ogre::Pass& pass) { setUp(pass, source, renderer); });
     }
     switchTo(technique, name);

@@ -2,6 +2,7 @@
 
 #include "SparkfieldTechnique.h"
 
+#include "Model/SparkfieldResourceGroup.h"
 #include "Model/SparkfieldSoftMaterial.h"
 #include "SparkfieldMath.h"
 #include "SparkfieldSystem.h"
@@ -12,19 +13,6 @@
 
 namespace Sparkfield
 {
-
-namespace
-{
-
-/// A system may outlive its group, and OGRE raises when it is asked about one that it does not know.
-const Ogre::String& resourceGroupOf(const ParticleSystem* system)
-{
-    if (system && Ogre::ResourceGroupManager::getSingleton().resourceGroupExists(system->getResourceGroupName()))
-        return system->getResourceGroupName();
-    return Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME;
-}
-
-} // namespace
 
 ParticleTechnique::ParticleTechnique() : Particle(ParticleType::Technique), IAlias(AliasType::Technique)
 {

@@ -1,3 +1,4 @@
+#include "support/Files.h"
 #include "support/RenderFixture.h"
 
 #include "SparkfieldRenderer.h"
@@ -189,6 +190,64 @@ TEST_F(SoftPictureTest, ShowsColourTimesTheFirstTextureAndAlwaysBlends)
     EXPECT_THAT(picture.at(0, 60), Near(Colour(1, 1, 0)));
     EXPECT_THAT(picture.at(70, -50), Near(Colour::Green));
     EXPECT_FALSE(material("NewSoft_Added")->getTechnique(0)->getPass(0)->getLightingEnabled());
+}
+
+TEST_F(SoftPictureTest, FindsItsTexturesFromAnotherResourceGroup)
+{
+    makeTexture("Yellow", 1, {Colour(1, 1, 0)});
+    makeMaterial("Painted", "Yellow");
+    TemporaryFolder folder;
+    folder.write("smoke.sf", inTechnique(sprite("Painted") + softRenderer()));
+    engine.addFolder(folder.path(), "Effects");
+    create("Test")->start();
+    step(0.01f, 3);
+
+    EXPECT_EQ(technique()->getMaterial()->getGroup(), "Effects");
+    EXPECT_THAT(alpha(), Faded());
+    EXPECT_THAT(render().at(0, 60), Near(Colour(1, 1, 0)));
+
+    // A system may outlive its group.
+    technique()->setMaterialName("Flat");
+    renderer()->setUseSoftParticles(false);
+    Ogre::ResourceGroupManager::getSingleton().destroyResourceGroup("Effects");
+    renderer()->setUseSoftParticles(true);
+    step(0.01f, 2);
+    EXPECT_THAT(alpha(), Faded());
+}
+
+TEST_F(SoftPictureTest, SpheresTrailsAndBeamsFadeToo)
+{
+    // The sphere's front lies at z = 0 over the point that is looked at; the other two run along y, up through it.
+    const std::string size = "material Flat\n default_particle_width 100\n";
+    const std::string flying = still("position 0 -50 0\n velocity 100\n angle 0");
+    for (const std::string& body :
+         {size + still("position 0 24.5 -50") + softRenderer("", "Sphere"),
+          size + flying + softRenderer("random_initial_colour false\n colour_change 0 0 0 0", "RibbonTrail"),
+          size + flying + softRenderer("number_of_segments 0", "Beam")})
+    {
+        SCOPED_TRACE(body);
+        playSoft(body);
+        step(0.1f, 15);
+        EXPECT_THAT(alpha(), Faded());
+        EXPECT_THAT(render().at(0, -10), Near(Colour::Blue));
+        manager().destroyParticleSystem(system, scene);
+    }
+}
+
+TEST_F(SoftPictureTest, FadesTowardsTheSolidParticlesOfOtherEffectsInTheFrameTheyMove)
+{
+    wall->setVisible(false);
+    makeSquareMesh("Card", 1);
+    playSoft();
+    for (const std::string solid : {"Billboard\n {", "Box\n {", "Entity\n {\n mesh_name Card"})
+    {
+        SCOPED_TRACE(solid);
+        playTechnique(sprite("Blue") + "default_particle_depth 0.01\n renderer " + solid + "\n }");
+        step(0.01f, 3);
+        particle().position.z = -24.5f;
+        EXPECT_THAT(alpha(), Faded());
+        manager().destroyParticleSystem(system, scene);
+    }
 }
 
 TEST_F(SoftPictureTest, BoxesAndMeshesFadeToo)
