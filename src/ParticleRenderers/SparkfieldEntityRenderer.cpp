@@ -1,5 +1,6 @@
 #include "ParticleRenderers/SparkfieldEntityRenderer.h"
 
+#include "ParticleRenderers/SparkfieldSpinTextures.h"
 #include "SparkfieldMath.h"
 #include "SparkfieldTechnique.h"
 
@@ -9,7 +10,6 @@
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 #include <OgreSubEntity.h>
-#include <OgreTechnique.h>
 
 namespace Sparkfield
 {
@@ -126,11 +126,7 @@ void EntityRenderer::turn(Ogre::SceneNode& node, const VisualParticle& particle)
 void EntityRenderer::_rotateTexture(VisualParticle* particle, Ogre::Entity* entity)
 {
     for (const Ogre::SubEntity* subEntity : entity->getSubEntities())
-        for (const Ogre::Technique* technique : subEntity->getMaterial()->getTechniques())
-            for (const Ogre::Pass* pass : technique->getPasses())
-                for (Ogre::TextureUnitState* unit : pass->getTextureUnitStates())
-                    if (!unit->getEffects().contains(Ogre::TextureUnitState::ET_ROTATE))
-                        unit->setRotateAnimation(particle->zRotationSpeed);
+        spinTextures(*subEntity->getMaterial(), particle->zRotationSpeed);
 }
 
 void EntityRenderer::copyAttributesTo(ParticleRenderer* renderer)

@@ -1,6 +1,7 @@
 #include "ParticleRenderers/SparkfieldPrimitiveShapeSet.h"
 
 #include "ParticleRenderers/SparkfieldRepeatedIndices.h"
+#include "ParticleRenderers/SparkfieldSpinTextures.h"
 #include "SparkfieldMath.h"
 #include "SparkfieldSystemManager.h"
 
@@ -9,7 +10,6 @@
 #include <OgreMaterialManager.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
-#include <OgreTechnique.h>
 
 #include <algorithm>
 #include <utility>
@@ -46,14 +46,8 @@ void PrimitiveShapeSet::setMaterialName(const Ogre::String& name, const Ogre::St
 
 void PrimitiveShapeSet::rotateTexture(float speed)
 {
-    if (!getMaterial())
-        return;
-
-    for (const Ogre::Technique* technique : getMaterial()->getTechniques())
-        for (const Ogre::Pass* pass : technique->getPasses())
-            for (Ogre::TextureUnitState* unit : pass->getTextureUnitStates())
-                if (!unit->getEffects().contains(Ogre::TextureUnitState::ET_ROTATE))
-                    unit->setRotateAnimation(speed);
+    if (getMaterial())
+        spinTextures(*getMaterial(), speed);
 }
 
 // Place in the scene
