@@ -83,6 +83,8 @@ public:
 
 protected:
     void makeSlots(ParticleTechnique& technique, Ogre::SceneNode* parent) override;
+    // Lights are placed in the update, and OGRE chooses them before it looks at the system.
+    bool isPassedOver() const override { return false; }
 
 private:
     struct Settings

@@ -63,6 +63,8 @@ protected:
     virtual void makeSlots(ParticleTechnique& technique, Ogre::SceneNode* parent) = 0;
     /// Brings the slots up to date for a viewport. OGRE has updated its scene graph already, and is walking it.
     virtual void placeSlots(ParticlePool&) {}
+    /// Whether the slots would stand still because OGRE does not queue the system, and so must not show.
+    virtual bool isPassedOver() const;
     virtual void applyMaterial(Ogre::MovableObject&, const Ogre::String& /*name*/, const Ogre::String& /*group*/) {}
     /// Called for a slot that is held by a dead particle, which may have been taken out of play without expiring.
     virtual void slotAbandoned(SceneSlot& slot);

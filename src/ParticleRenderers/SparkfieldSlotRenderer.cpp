@@ -199,9 +199,15 @@ void SlotRenderer::followSystem()
     concealUnlessQueued();
 }
 
+bool SlotRenderer::isPassedOver() const
+{
+    const ParticleSystem* system = _getParentSystem();
+    return system && !system->isVisible();
+}
+
 void SlotRenderer::concealUnlessQueued()
 {
-    const bool concealed = !mParent || !mTechnique || !mTechnique->_isQueued();
+    const bool concealed = !mParent || !mTechnique || !mTechnique->_isQueued() || isPassedOver();
     if (std::exchange(mConcealed, concealed) == concealed)
         return;
 

@@ -375,8 +375,8 @@ void ParticleSystem::_notifyCurrentCamera(Ogre::Camera* camera)
     Ogre::MovableObject::_notifyCurrentCamera(camera);
     mCurrentCamera = camera;
 
-    // OGRE's setVisible is not virtual, so this is where a paused system learns that it was hidden.
-    if (!getVisible())
+    // This is the only sign that OGRE is about to pass over the system: hidden, too far away or masked out.
+    if (!isVisible())
         mTechniques.forEach([](ParticleTechnique& technique) { technique._notifyQueueingChanged(); });
 }
 

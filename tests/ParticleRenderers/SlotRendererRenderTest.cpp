@@ -4,6 +4,7 @@
 #include "support/RenderFixture.h"
 
 #include <OgreEntity.h>
+#include <OgreViewport.h>
 
 #include <limits>
 
@@ -121,6 +122,21 @@ TEST_P(SlotRendererTest, HidesWhileTheHostHasSwitchedItOff)
     technique()->setEnabled(false);
     system->setSmoothLod(true);
     EXPECT_TRUE(shows());
+}
+
+TEST_P(SlotRendererTest, OnlyLightsShowWhereOgrePassesOverTheSystem)
+{
+    playAndFly(inTechnique(drawing()));
+    viewport->setVisibilityMask(1);
+    const std::function<void(bool)> switches[] = {[&](bool on) { system->setRenderingDistance(on ? 0 : 100); },
+                                                  [&](bool on) { system->setVisibilityFlags(on ? 1 : 2); }};
+    for (const auto& turn : switches)
+    {
+        turn(false);
+        EXPECT_EQ(render(0.01f).drawnCount() > 0, GetParam().name == "Light");
+        turn(true);
+        EXPECT_GT(render(0.01f).drawnCount(), 0);
+    }
 }
 
 TEST_P(SlotRendererTest, FollowsTheLevelOfDetail)
