@@ -8,6 +8,8 @@
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 
+#include <algorithm>
+
 namespace Sparkfield
 {
 
@@ -30,13 +32,14 @@ void LightRenderer::makeSlots(ParticleTechnique& technique, Ogre::SceneNode* par
 void LightRenderer::configure(Ogre::Light& light) const
 {
     light.setType(getLightType());
-    light.setAttenuation(getAttenuationRange(), getAttenuationConstant(), getAttenuationLinear(),
+    // In a scene with shadow textures, OGRE ends the process on a negative range or cone.
+    light.setAttenuation(std::max(0.0f, getAttenuationRange()), getAttenuationConstant(), getAttenuationLinear(),
                          getAttenuationQuadratic());
+    light.setSpotlightOuterAngle(std::max(Ogre::Radian(0), getSpotlightOuterAngle()));
     light.setDiffuseColour(DEFAULT_DIFFUSE);
     light.setSpecularColour(getSpecularColour());
     light.setSpotlightFalloff(getSpotlightFalloff());
     light.setSpotlightInnerAngle(getSpotlightInnerAngle());
-    light.setSpotlightOuterAngle(getSpotlightOuterAngle());
     light.setPowerScale(getPowerScale());
 }
 

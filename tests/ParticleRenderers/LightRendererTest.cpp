@@ -58,6 +58,16 @@ TEST_F(LightRendererTest, GivesItsSettingsToTheLights)
     EXPECT_EQ(light().getPowerScale(), 6);
 }
 
+TEST_F(LightRendererTest, KeepsANegativeRangeOrConeFromOgre)
+{
+    playLight("light_renderer_att_range -5\nlight_renderer_spot_outer -30");
+    update(0.1f);
+
+    EXPECT_EQ(light().getAttenuationRange(), 0);
+    EXPECT_EQ(light().getSpotlightOuterAngle().valueRadians(), 0);
+    EXPECT_EQ(rendererOf<LightRenderer>(technique()).getAttenuationRange(), -5);
+}
+
 TEST_F(LightRendererTest, StandsWhereItsParticleWasBeforeItMovedWhateverTheNodeDoes)
 {
     playLight("");
