@@ -110,11 +110,14 @@ public:
 
     std::string mutate()
     {
-        // Several changes to one section find the faults that need two odd values at once.
-        Node& section = *pick(sectionsOf(mRoot));
+        // A trial costs far more than a change, and many faults need two odd values at once.
         do
-            change(section);
-        while (!oneIn(3));
+        {
+            Node& section = *pick(sectionsOf(mRoot));
+            do
+                change(section);
+            while (!oneIn(3));
+        } while (!oneIn(3));
         return print(mRoot);
     }
 
