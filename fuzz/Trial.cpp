@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <stdexcept>
 
@@ -96,6 +97,14 @@ bool hasLongNumber(const std::string& script)
     return false;
 }
 
+/// Two lines may come or go without changing the effect. An infinite "max_distance" is written as its default, and a
+/// decorator's empty material, which OGRE takes for the default one, is not written.
+std::string withoutDefaultLines(const std::string& written)
+{
+    static const std::regex lines(R"(\n {12}(max_distance +3\.40282e\+38|material +BaseWhite)(?=\n))");
+    return std::regex_replace(written, lines, "");
+}
+
 void checkRoundTrip(Engine& engine, const std::string& script, const Ogre::String& name, std::string first)
 {
     std::string second = rewrite(engine, name, first);
@@ -106,7 +115,7 @@ void checkRoundTrip(Engine& engine, const std::string& script, const Ogre::Strin
         first = second;
         second = rewrite(engine, name, first);
     }
-    if (second != first)
+    if (second != first && withoutDefaultLines(second) != withoutDefaultLines(first))
         throw std::logic_error("This was written:\n" + first + "It reads back as:\n" + second);
 }
 
