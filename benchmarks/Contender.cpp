@@ -40,6 +40,25 @@ std::size_t particlesOf(Ogre::ParticleSystem& system)
     return system.getNumParticles();
 }
 
+void applyVariant(ParticleSystem& system, Variant variant)
+{
+    ParticleTechnique& technique = *system.getTechnique(0);
+    technique.getRenderer()->setSorted(variant == Variant::Sorted);
+    technique.destroyAllObservers();
+    if (variant != Variant::Observed)
+        return;
+
+    // Tests every particle against a floor that none of them reaches.
+    auto& observer = static_cast<OnPositionObserver&>(*technique.createObserver("OnPosition"));
+    observer.setPositionYThreshold(-1000);
+    observer.createEventHandler("DoExpire");
+}
+
+void applyVariant(Ogre::ParticleSystem& system, Variant variant)
+{
+    system.setSortingEnabled(variant == Variant::Sorted);
+}
+
 /// Both libraries' systems answer to the same calls.
 template <class System>
 class Systems final : public Contender
@@ -50,6 +69,12 @@ public:
         scene.getRootSceneNode()->createChildSceneNode()->attachObject(system);
         system->setBoundsAutoUpdated(true);
         return *mSystems.emplace_back(system);
+    }
+
+    void setVariant(Variant variant) override
+    {
+        for (System* system : mSystems)
+            applyVariant(*system, variant);
     }
 
     void update(float seconds) override
@@ -79,18 +104,9 @@ private:
     std::vector<System*> mSystems;
 };
 
-/// Tests every particle against a floor that none of them reaches.
-void addObserver(ParticleTechnique& technique)
-{
-    auto& observer = static_cast<OnPositionObserver&>(*technique.createObserver("OnPosition"));
-    observer.setPositionYThreshold(-1000);
-    observer.createEventHandler("DoExpire");
-}
-
 } // namespace
 
-std::unique_ptr<Contender> playSparkfield(Ogre::SceneManager& scene, const std::string& effect, Load load,
-                                          Variant variant)
+std::unique_ptr<Contender> playSparkfield(Ogre::SceneManager& scene, const std::string& effect, Load load)
 {
     auto& manager = ParticleSystemManager::getSingleton();
     auto systems = std::make_unique<Systems<ParticleSystem>>();
@@ -101,15 +117,12 @@ std::unique_ptr<Contender> playSparkfield(Ogre::SceneManager& scene, const std::
         ParticleTechnique& technique = *system.getTechnique(0);
         technique.setVisualParticleQuota(quotaFor(load));
         technique.getEmitter(0)->setDynEmissionRate(new DynamicAttributeFixed(emissionRateFor(load)));
-        technique.getRenderer()->setSorted(variant == Variant::Sorted);
-        if (variant == Variant::Observed)
-            addObserver(technique);
         system.start();
     }
     return systems;
 }
 
-std::unique_ptr<Contender> playStockFountain(Ogre::SceneManager& scene, Load load, Variant variant)
+std::unique_ptr<Contender> playStockFountain(Ogre::SceneManager& scene, Load load)
 {
     auto systems = std::make_unique<Systems<Ogre::ParticleSystem>>();
     for (std::size_t index = 0; index < load.systems; ++index)
@@ -118,7 +131,6 @@ std::unique_ptr<Contender> playStockFountain(Ogre::SceneManager& scene, Load loa
         Ogre::ParticleSystem& system = systems->add(scene.createParticleSystem(name, "StockFountain"), scene);
         system.setParticleQuota(quotaFor(load));
         system.getEmitter(0)->setEmissionRate(emissionRateFor(load));
-        system.setSortingEnabled(variant == Variant::Sorted);
     }
     return systems;
 }

@@ -32,6 +32,7 @@ class Contender
 public:
     virtual ~Contender() = default;
 
+    virtual void setVariant(Variant variant) = 0;
     virtual void update(float seconds) = 0;
     /// Sorts, fills the vertex buffers and queues them. Nothing is drawn.
     virtual void queue(Ogre::Camera& camera, Ogre::RenderQueue& renderQueue) = 0;
@@ -39,8 +40,7 @@ public:
 };
 
 // The scene owns the systems of both.
-std::unique_ptr<Contender> playSparkfield(Ogre::SceneManager& scene, const std::string& effect, Load load,
-                                          Variant variant);
-std::unique_ptr<Contender> playStockFountain(Ogre::SceneManager& scene, Load load, Variant variant);
+std::unique_ptr<Contender> playSparkfield(Ogre::SceneManager& scene, const std::string& effect, Load load);
+std::unique_ptr<Contender> playStockFountain(Ogre::SceneManager& scene, Load load);
 
 } // namespace Sparkfield::Benchmark

@@ -2,7 +2,7 @@
 //
 // usage: sparkfield_bench [--brief] [text]
 //   --brief  a few frames of each case, to see that it runs
-//   text     only the cases whose title contains it, such as "Flock" or "sorted, 1 x 10000 "
+//   text     only the cases whose title contains it, such as "Flock" or "Fountain, 1 x 10000 "
 
 #include "Race.h"
 
@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <exception>
 #include <optional>
+#include <stdexcept>
 
 namespace Sparkfield::Benchmark
 {
@@ -41,6 +42,10 @@ constexpr std::array HEATS{Heat{{1, 1'000}, 1.8, 2.6, 1.3}, Heat{{1, 10'000}, 3,
 /// The most that a particle's update may cost among 100,000, as a multiple of its cost among 10,000.
 constexpr double GROWTH_TARGET = 2.2;
 
+/// The order of entry in a heat.
+constexpr std::size_t STOCK = 0;
+constexpr std::size_t OURS = 1;
+
 struct Showcase
 {
     const char* effect;
@@ -51,11 +56,14 @@ constexpr std::array SHOWCASES{Showcase{"AtlasSprites", {1, 10'000}}, Showcase{"
                                Showcase{"Flock", {1, 10'000}}, Showcase{"Boxes", {1, 10'000}},
                                Showcase{"Spheres", {1, 1'000}}};
 
-Schedule scheduleFor(Load load, const Options& options)
+int warmUpFrames(const Options& options)
 {
-    if (options.brief)
-        return {.warmUp = 150, .measured = 3};
-    return {.warmUp = 600, .measured = std::max(int(10'000'000 / load.total()), 100)};
+    return options.brief ? 150 : 600;
+}
+
+int measuredFrames(Load load, const Options& options)
+{
+    return options.brief ? 3 : std::clamp(int(5'000'000 / load.total()), 60, 2'000);
 }
 
 std::string describe(Load load)
@@ -73,37 +81,33 @@ const char* verdict(bool met)
     return met ? "met" : "**missed**";
 }
 
-void printRatio(Load load, const std::string& measure, double stock, double ours, double target)
+void printRatio(Load load, const char* measure, const std::vector<Times>& times, double Times::*time, double target)
 {
-    std::printf("| %s | %s | %.1f | %.1f | %.2f | %.1f | %s |\n", describe(load).c_str(), measure.c_str(), stock, ours,
+    const double stock = times[STOCK].*time;
+    const double ours = times[OURS].*time;
+    std::printf("| %s | %s | %.1f | %.1f | %.2f | %.1f | %s |\n", describe(load).c_str(), measure, stock, ours,
                 stock / ours, target, verdict(stock / ours >= target));
 }
 
-/// Gives the time of Sparkfield's plain update, if that was measured.
-std::optional<double> runHeat(const Heat& heat, const Options& options)
+/// Gives the time of Sparkfield's update.
+double runHeat(const Heat& heat, const Options& options)
 {
-    std::optional<double> update;
-    for (const auto& [variant, name] : {std::pair{Variant::Plain, "frame"}, std::pair{Variant::Sorted, "frame, sorted"},
-                                        std::pair{Variant::Observed, "frame, observed"}})
-    {
-        if (!isChosen(name, heat.load, options))
-            continue;
+    Race race(heat.load);
+    race.enterStockFountain();
+    race.enterSparkfield("Fountain");
+    race.warmUp(warmUpFrames(options));
 
-        Race race(heat.load);
-        race.enterStockFountain(variant);
-        race.enterSparkfield("Fountain", variant);
-        const std::vector<Times> times = race.run(scheduleFor(heat.load, options));
-        const Times &stock = times[0], &ours = times[1];
+    // Sorting comes last, since its order stays.
+    const int frames = measuredFrames(heat.load, options);
+    const std::vector<Times> plain = race.run(Variant::Plain, frames);
+    const std::vector<Times> observed = race.run(Variant::Observed, frames);
+    const std::vector<Times> sorted = race.run(Variant::Sorted, frames);
 
-        if (variant == Variant::Plain)
-        {
-            printRatio(heat.load, "update", stock.update, ours.update, heat.updateTarget);
-            update = ours.update;
-        }
-        printRatio(heat.load, name, stock.frame, ours.frame,
-                   variant == Variant::Observed ? heat.observedFrameTarget : heat.frameTarget);
-    }
-    return update;
+    printRatio(heat.load, "update", plain, &Times::update, heat.updateTarget);
+    printRatio(heat.load, "frame", plain, &Times::frame, heat.frameTarget);
+    printRatio(heat.load, "frame, sorted", sorted, &Times::frame, heat.frameTarget);
+    printRatio(heat.load, "frame, observed", observed, &Times::frame, heat.observedFrameTarget);
+    return plain[OURS].update;
 }
 
 void raceFountains(const Options& options)
@@ -111,7 +115,9 @@ void raceFountains(const Options& options)
     std::puts("| Systems x particles | Measure | ParticleFX, ns | Sparkfield, ns | Ratio | Target | |\n"
               "|---|---|--:|--:|--:|--:|---|");
     std::array<std::optional<double>, HEATS.size()> updates;
-    std::ranges::transform(HEATS, updates.begin(), [&](const Heat& heat) { return runHeat(heat, options); });
+    for (std::size_t index = 0; index < HEATS.size(); ++index)
+        if (isChosen("Fountain", HEATS[index].load, options))
+            updates[index] = runHeat(HEATS[index], options);
 
     if (const auto& fewer = updates[1], &more = updates[2]; fewer && more)
         std::printf(
@@ -129,8 +135,9 @@ void timeShowcases(const Options& options)
             continue;
 
         Race race(load);
-        race.enterSparkfield(effect, Variant::Plain);
-        const Times times = race.run(scheduleFor(load, options)).front();
+        race.enterSparkfield(effect);
+        race.warmUp(warmUpFrames(options));
+        const Times times = race.run(Variant::Plain, measuredFrames(load, options)).front();
         std::printf("| %s | %s | %.1f | %.1f |\n", effect, describe(load).c_str(), times.update, times.frame);
     }
 }

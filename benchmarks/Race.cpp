@@ -40,24 +40,30 @@ Race::~Race()
     Ogre::Root::getSingleton().destroySceneManager(mScene);
 }
 
-void Race::enterSparkfield(const std::string& effect, Variant variant)
+void Race::enterSparkfield(const std::string& effect)
 {
-    mContenders.push_back(playSparkfield(*mScene, effect, mLoad, variant));
+    mContenders.push_back(playSparkfield(*mScene, effect, mLoad));
 }
 
-void Race::enterStockFountain(Variant variant)
+void Race::enterStockFountain()
 {
-    mContenders.push_back(playStockFountain(*mScene, mLoad, variant));
+    mContenders.push_back(playStockFountain(*mScene, mLoad));
 }
 
-std::vector<Times> Race::run(Schedule schedule)
+void Race::warmUp(int frames)
 {
     for (const auto& contender : mContenders)
-        for (int frame = 0; frame < schedule.warmUp; ++frame)
+        for (int frame = 0; frame < frames; ++frame)
             contender->update(STEP);
+}
+
+std::vector<Times> Race::run(Variant variant, int frames)
+{
+    for (const auto& contender : mContenders)
+        contender->setVariant(variant);
 
     std::vector<std::vector<Times>> samples(mContenders.size());
-    for (int frame = 0; frame < schedule.measured; ++frame)
+    for (int frame = 0; frame < frames; ++frame)
         for (std::size_t index = 0; index < mContenders.size(); ++index)
             samples[index].push_back(timeFrame(*mContenders[index]));
 

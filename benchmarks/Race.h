@@ -15,14 +15,6 @@ struct Times
     double frame;
 };
 
-/// How long a race runs, in frames of 1/60 s.
-struct Schedule
-{
-    /// Only once many particles have been recycled are the pools as shuffled as in a game.
-    int warmUp;
-    int measured;
-};
-
 /// A scene of its own in which contenders take turns, frame by frame, so that a busy machine slows all alike.
 class Race
 {
@@ -32,11 +24,13 @@ public:
     Race& operator=(const Race&) = delete;
     ~Race();
 
-    void enterSparkfield(const std::string& effect, Variant variant);
-    void enterStockFountain(Variant variant);
+    void enterSparkfield(const std::string& effect);
+    void enterStockFountain();
 
+    /// Only once many particles have been recycled are the pools as shuffled as in a game.
+    void warmUp(int frames);
     /// In the order of entry. Throws if a contender does not carry the load.
-    std::vector<Times> run(Schedule schedule);
+    std::vector<Times> run(Variant variant, int frames);
 
 private:
     Times timeFrame(Contender& contender);

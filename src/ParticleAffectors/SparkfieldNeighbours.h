@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Model/SparkfieldPrefetch.h"
 #include "SparkfieldTechnique.h"
+
+#include <cmath>
 
 namespace Sparkfield
 {
@@ -21,9 +24,14 @@ void findNeighbour(const ParticleTechnique* technique, const Particle& particle,
     if (!table)
         return;
 
-    for (Particle* other : table->getCell(particle.position))
-        if (other != &particle && visit(*other))
+    const std::vector<Particle*>& bucket = table->getCell(particle.position);
+    for (std::size_t index = 0; index < bucket.size(); ++index)
+    {
+        if (index + PREFETCH_DISTANCE < bucket.size())
+            __builtin_prefetch(&bucket[index + PREFETCH_DISTANCE]->position);
+        if (bucket[index] != &particle && visit(*bucket[index]))
             return;
+    }
 }
 
 /// Visits those of them that are nearer than `radius`.
@@ -33,7 +41,9 @@ void forEachNeighbourWithin(float radius, const ParticleTechnique* technique, co
     findNeighbour(technique, particle,
                   [&](const Particle& other)
                   {
-                      if (other.position.distance(particle.position) < radius)
+                      // The first test spares most of them the root; the second decides as `distance` would.
+                      const float squaredDistance = other.position.squaredDistance(particle.position);
+                      if (squaredDistance <= radius * radius && std::sqrt(squaredDistance) < radius)
                           visit(other);
                       return false;
                   });

@@ -419,16 +419,15 @@ void TechniquePipeline::age(Particle& particle)
 std::size_t TechniquePipeline::processBlocks(ParticleBlock ahead)
 {
     prefetchBeyond(ahead, 0, Fields::Look);
-    if (!mBlocksAllowed || mFirstActiveParticle)
+    if (!mBlocksAllowed || mFirstActiveParticle || !beginsAlive(ahead))
         return 0;
 
-    std::size_t done = 0;
-    while (done < ahead.size() && livesOn(ahead[done]))
-    {
-        // Asked anew after every expiry, whose listeners may have changed anything.
-        if (done == 0 && !(mBlocksAllowed = blocksAreExact()))
-            break;
+    // Asked anew after every expiry, whose listeners may have changed anything.
+    mBlocksAllowed = blocksAreExact();
 
+    std::size_t done = 0;
+    while (mBlocksAllowed && beginsAlive(ahead.subspan(done)))
+    {
         const ParticleBlock block = beginBlock(ahead.subspan(done));
         hashBlock(block);
         affectBlock(block);
@@ -438,9 +437,10 @@ std::size_t TechniquePipeline::processBlocks(ParticleBlock ahead)
     return done;
 }
 
-bool TechniquePipeline::livesOn(const Particle* particle) const
+/// Whether there is a first particle, and it outlives this frame.
+bool TechniquePipeline::beginsAlive(ParticleBlock ahead) const
 {
-    return particle && !ParticleTechnique::_isExpired(particle, mTimeElapsed);
+    return !ahead.empty() && ahead.front() && !ParticleTechnique::_isExpired(ahead.front(), mTimeElapsed);
 }
 
 /// Whether no step can see how far the other particles have come, so that blocks give the very same result.
@@ -471,7 +471,7 @@ ParticleBlock TechniquePipeline::beginBlock(ParticleBlock ahead)
     const std::size_t most = std::min(ahead.size(), BlockPass::MAX_PARTICLES);
     Extents extents;
     std::size_t count = 0;
-    for (; count < most && livesOn(ahead[count]); ++count)
+    for (; count < most && beginsAlive(ahead.subspan(count)); ++count)
     {
         prefetchBeyond(ahead, count, Fields::Look);
         ahead[count]->_updateTimeFraction();

@@ -62,7 +62,7 @@ private:
     void age(Particle& particle);
 
     std::size_t processBlocks(ParticleBlock ahead);
-    bool livesOn(const Particle* particle) const;
+    bool beginsAlive(ParticleBlock ahead) const;
     bool blocksAreExact();
     ParticleBlock beginBlock(ParticleBlock ahead);
     void hashBlock(ParticleBlock block);
