@@ -46,6 +46,8 @@ void Engine::startOpenGL()
 
 void Engine::startWithoutGraphics()
 {
+    // A MeshSurface emitter loads its mesh while its script is read.
+    mBuffers = std::make_unique<Ogre::DefaultHardwareBufferManager>();
     Ogre::MaterialManager::getSingleton().initialise();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <OgreDefaultHardwareBufferManager.h>
 #include <OgreLogManager.h>
 #include <OgreMath.h>
 #include <OgreRoot.h>
@@ -37,6 +38,7 @@ private:
 
     std::mt19937 mRandom;
     Ogre::LogManager mLogs;
+    std::unique_ptr<Ogre::DefaultHardwareBufferManager> mBuffers;
     std::unique_ptr<Ogre::Root> mRoot;
 };
 
