@@ -41,25 +41,46 @@ std::vector<Triangle> lump(int rings, int sides, const Ogre::Vector3& radii, flo
     return faces;
 }
 
-/// Flies along +z with its back to +y.
+/// `count` copies of a shape, tilted about z, moved by `offset` and spread round the y axis.
+std::vector<Triangle> circleOf(int count, const std::vector<Triangle>& shape, const Ogre::Degree& tilt,
+                               const Ogre::Vector3& offset)
+{
+    const Ogre::Quaternion lean(tilt, Ogre::Vector3::UNIT_Z);
+    std::vector<Triangle> faces;
+    for (int copy = 0; copy < count; ++copy)
+    {
+        const float turns = (static_cast<float>(copy) + 0.3f * gridNoise(copy, 0, 5)) / static_cast<float>(count);
+        const Ogre::Quaternion round(Ogre::Degree(360 * turns), Ogre::Vector3::UNIT_Y);
+        const float size = 0.8f + 0.4f * gridNoise(copy, 1, 5);
+        for (Triangle face : shape)
+        {
+            for (Ogre::Vector3& corner : face)
+                corner = round * (lean * corner * size + offset);
+            faces.push_back(face);
+        }
+    }
+    return faces;
+}
+
+/// Flies along +x with its back to +y.
 std::vector<Triangle> bird()
 {
-    const Ogre::Vector3 beak(0, 0, 30);
-    const Ogre::Vector3 rump(0, 0, -16);
+    const Ogre::Vector3 beak(30, 0, 0);
+    const Ogre::Vector3 rump(-16, 0, 0);
+    const Ogre::Vector3 belly(8, -6, 0);
     std::vector<Triangle> faces;
     for (const float side : {-1.0f, 1.0f})
     {
-        const Ogre::Vector3 shoulder(4 * side, 2, 14);
-        const Ogre::Vector3 wrist(24 * side, 11, 15);
-        const Ogre::Vector3 hip(4 * side, 1, -3);
-        const Ogre::Vector3 belly(0, -6, 8);
+        const Ogre::Vector3 shoulder(14, 2, 4 * side);
+        const Ogre::Vector3 wrist(15, 11, 24 * side);
+        const Ogre::Vector3 hip(-3, 1, 4 * side);
         const std::vector<Triangle> half = {
             {beak, shoulder, rump},          {beak, belly, shoulder}, {belly, rump, shoulder},
-            {shoulder, hip, rump},           {shoulder, wrist, hip},  {wrist, {50 * side, 7, -10}, hip},
-            {hip, {9 * side, 0, -34}, rump},
+            {shoulder, hip, rump},           {shoulder, wrist, hip},  {wrist, {-10, 7, 50 * side}, hip},
+            {hip, {-34, 0, 9 * side}, rump},
         };
         for (const Triangle& face : half)
-            faces.push_back(side > 0 ? face : Triangle{face[2], face[1], face[0]});
+            faces.push_back(side < 0 ? face : Triangle{face[2], face[1], face[0]});
     }
     return faces;
 }
@@ -96,8 +117,11 @@ Ogre::MeshPtr groundMesh()
 void writeMeshes(const std::filesystem::path& folder)
 {
     for (const Ogre::MeshPtr& mesh :
-         {facetedMesh("Rock", lump(3, 7, {56, 44, 50}, 0.3f)), facetedMesh("Shard", lump(1, 4, {22, 60, 10}, 0.45f)),
-          facetedMesh("Bird", bird()), groundMesh()})
+         {facetedMesh("Rock", lump(3, 7, {56, 44, 50}, 0.3f)), facetedMesh("Shard", lump(2, 5, {22, 60, 20}, 0.15f)),
+          facetedMesh("Bird", bird()),
+          facetedMesh("Logs", circleOf(6, lump(4, 6, {9, 46, 9}, 0.15f), Ogre::Degree(58), {30, 20, 0})),
+          facetedMesh("Stones", circleOf(13, lump(3, 6, {16, 15, 21}, 0.3f), Ogre::Degree(0), {82, 6, 0})),
+          groundMesh()})
     {
         // Only the material's name goes into the file.
         mesh->getSubMesh(0)->setMaterial(

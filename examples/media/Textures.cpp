@@ -1,5 +1,5 @@
-// Each texture is a function of x and y, both from -1 to 1 with y up. The sprites are white or grey with their shape in
-// alpha, so that particles give them their colour and either kind of blending works.
+// Each texture is a function of x and y, both from -1 to 1 with y up. Most sprites are white or grey with their shape
+// in alpha, so that particles give them their colour and either kind of blending works.
 
 #include "Media.h"
 
@@ -16,6 +16,7 @@ struct Texel
 {
     float alpha;
     float brightness = 1;
+    Ogre::ColourValue tint{1, 1, 1};
 };
 
 /// Goes smoothly from 0 at `from` to 1 at `to`, which may be the smaller.
@@ -97,9 +98,12 @@ Texel flame(float x, float y, int cell)
             (0.25f + 1.2f * licks)};
 }
 
-Texel beam(float, float y, int)
+/// White with a blue glow. Beams show either a texture or a colour, so this one brings its own.
+Texel beam(float x, float, int)
 {
-    return {(bell(y, 0.16f) + 0.4f * bell(y, 0.55f)) * ramp(1, 0.7f, std::abs(y))};
+    const float core = bell(x, 0.16f);
+    return {(core + 0.4f * bell(x, 0.55f)) * ramp(1, 0.7f, std::abs(x)), 1,
+            Ogre::ColourValue(0.45f + core, 0.5f + core, 1)};
 }
 
 Texel trail(float x, float, int)
@@ -115,6 +119,29 @@ Texel leaf(float x, float y, int)
     const float stalk = ramp(0.04f, 0.015f, std::abs(x)) * ramp(-0.97f, -0.93f, y) * ramp(0.8f, 0, y);
     const float veins = ramp(0.9f, 1, std::cos(20 * (y - 0.9f * std::abs(x))));
     return {std::max(blade, stalk), (x < 0 ? 0.85f : 1) - 0.35f * std::max(stalk, 0.5f * veins)};
+}
+
+Texel snowflake(float x, float y, int)
+{
+    // Folded into half of one of the six arms, which then lies along `out`.
+    const float radius = std::hypot(x, y);
+    const float angle = std::abs(std::remainder(std::atan2(y, x), Ogre::Math::PI / 3));
+    const float out = radius * std::cos(angle);
+    const float aside = radius * std::sin(angle);
+    const float twigs = bell(out - aside - 0.45f, 0.09f) * ramp(0.3f, 0.2f, aside);
+    return {(bell(aside, 0.08f) + twigs + bell(radius, 0.35f)) * ramp(1, 0.85f, radius)};
+}
+
+/// A soap film as seen from the front, for a sphere map: clear in the middle, with two highlights.
+Texel bubble(float x, float y, int)
+{
+    const float radius = std::hypot(x, y);
+    const float shine =
+        bell(std::hypot(x + 0.38f, y - 0.45f), 0.13f) + 0.4f * bell(std::hypot(x - 0.45f, y + 0.5f), 0.12f);
+    const float thickness = 5 * radius + 9 * clouds(x, y, 2);
+    const auto tint = [&](float phase) { return 0.75f + 0.25f * std::sin(thickness + phase) + shine; };
+    return {0.07f + 0.85f * std::pow(std::min(radius, 1.0f), 5.0f) + shine, 1,
+            Ogre::ColourValue(tint(0), tint(2.1f), tint(4.2f))};
 }
 
 /// Paving that fades out towards its rim.
@@ -138,9 +165,11 @@ struct Texture
 };
 
 constexpr Texture TEXTURES[] = {
-    {"Beam", beam, 64},       {"Dot", dot, 64},       {"Flame", flame, 128, 2},   {"Flare", flare, 128},
-    {"Ground", ground, 1024}, {"Leaf", leaf, 128},    {"Raindrop", raindrop, 64}, {"Ring", ring, 256},
-    {"Smoke", smoke, 128, 2}, {"Streak", streak, 64}, {"Trail", trail, 64},
+    {"Beam", beam, 64},       {"Bubble", bubble, 128},      {"Dot", dot, 64},
+    {"Flame", flame, 128, 2}, {"Flare", flare, 128},        {"Ground", ground, 1024},
+    {"Leaf", leaf, 128},      {"Raindrop", raindrop, 64},   {"Ring", ring, 256},
+    {"Smoke", smoke, 128, 2}, {"Snowflake", snowflake, 64}, {"Streak", streak, 64},
+    {"Trail", trail, 64},
 };
 
 Ogre::Image paint(const Texture& texture)
@@ -155,8 +184,8 @@ Ogre::Image paint(const Texture& texture)
         for (int column = 0; column < size; ++column)
         {
             const int cell = row / texture.cellSize * texture.cellsPerSide + column / texture.cellSize;
-            const auto [alpha, grey] = texture.paint(withinCell(column), -withinCell(row), cell);
-            image.setColourAt(Ogre::ColourValue(grey, grey, grey, alpha).saturateCopy(), column, row, 0);
+            const auto [alpha, grey, tint] = texture.paint(withinCell(column), -withinCell(row), cell);
+            image.setColourAt((tint * Ogre::ColourValue(grey, grey, grey, alpha)).saturateCopy(), column, row, 0);
         }
     }
     return image;

@@ -131,9 +131,11 @@ void Stage::aimAt(const Ogre::AxisAlignedBox& box)
     const float halfView = std::max(half.y, halfWidth / mCamera->getAspectRatio());
     const float distance = 1.1f * halfView / Ogre::Math::Tan(mCamera->getFOVy() / 2) + half.z / 2;
 
-    mFocusNode->setPosition(seen.getCenter());
-    mCameraNode->setPosition(seen.getCenter() + Ogre::Vector3(0, 0.26f, 0.97f) * distance / mOptions.zoom);
-    mCameraNode->lookAt(seen.getCenter(), Ogre::Node::TS_WORLD);
+    // Seen from above, what lies in front sinks in the picture, so the camera aims a little low.
+    const Ogre::Vector3 focus = seen.getCenter() - Ogre::Vector3(0, 0.15f * half.y, 0);
+    mFocusNode->setPosition(focus);
+    mCameraNode->setPosition(focus + Ogre::Vector3(0, 0.26f, 0.97f) * distance / mOptions.zoom);
+    mCameraNode->lookAt(focus, Ogre::Node::TS_WORLD);
     mCamera->setNearClipDistance(distance / mOptions.zoom / 50);
     mCamera->setFarClipDistance(distance * 200);
     mGroundNode->setScale(Ogre::Vector3(1.5f * distance));
