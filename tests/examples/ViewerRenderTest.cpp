@@ -1,3 +1,4 @@
+#include "examples/Examples.h"
 #include "support/Engine.h"
 #include "support/Files.h"
 #include "support/Picture.h"
@@ -7,7 +8,6 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
-#include <sstream>
 
 #include <sys/wait.h>
 
@@ -64,7 +64,7 @@ protected:
         return names;
     }
 
-    static std::string examples() { return "'" + (sourceFolder() / "examples/effects").string() + "'"; }
+    static std::string examples() { return "'" + examplesFolder().string() + "'"; }
 
     static Picture decode(std::string png)
     {
@@ -147,28 +147,26 @@ TEST_F(ViewerTest, OneSeedGivesOnePicture)
     EXPECT_THAT(filesLeft(), testing::ElementsAre("picture.png"));
 }
 
-TEST_F(ViewerTest, EveryExampleDrawsSomething)
-{
-    const Engine decoder(Graphics::OpenGL);
-    const Outcome list = view("--list");
-    ASSERT_EQ(list.exitCode, 0) << list.errors;
-
-    std::istringstream names(list.out);
-    for (std::string name; std::getline(names, name);)
-    {
-        const Picture picture = decode(png(examples() + " '" + name + "' --no-ground"));
-        const int background = picture.countOf(BACKGROUND);
-        EXPECT_GT(background, 0) << name;
-        EXPECT_LT(background, 160 * 100 - 10) << name;
-    }
-}
-
 TEST_F(ViewerTest, TheMinimalHostPlaysToTheEnd)
 {
     const Outcome outcome = run("sparkfield_minimal", "");
     EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
     EXPECT_THAT(filesLeft(), testing::IsEmpty());
 }
+
+class ExamplePictureTest : public ViewerTest, public testing::WithParamInterface<std::string>
+{
+};
+
+// The viewer fails on a script error, in any file of the folder.
+TEST_P(ExamplePictureTest, IsNeitherEmptyNorFilled)
+{
+    const Engine decoder(Graphics::OpenGL);
+    const Picture picture = decode(png(examples() + " " + GetParam() + " --no-ground"));
+    EXPECT_THAT(160 * 100 - picture.countOf(BACKGROUND), testing::AllOf(testing::Gt(100), testing::Lt(12000)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, ExamplePictureTest, testing::ValuesIn(exampleNames()), nameOfExample);
 
 } // namespace
 } // namespace Sparkfield::Testing
