@@ -195,6 +195,8 @@ public:
     void addParticleSystemListener(ParticleSystemListener* listener) { mListeners.add(listener); }
     void removeParticleSystemListener(ParticleSystemListener* listener) { mListeners.remove(listener); }
     void pushEvent(SparkfieldEvent& event);
+    /// Pushes the events that arose where no listener could be called.
+    void _pushOwedEvents();
 
     // Where the system comes from
 
@@ -329,11 +331,18 @@ private:
         std::size_t ageing = 0;
     };
 
+    struct OwedEvent
+    {
+        EventType type;
+        Link<ParticleTechnique> technique;
+    };
+
     /// Ends the updates and the drawing for good.
     void retire();
     /// Everything of the destruction but freeing the memory, which may have to wait.
     void shutDown();
 
+    void oweEvent(EventType eventType, ParticleTechnique* technique = nullptr);
     ParticleSystem* emittingSystem() const;
     bool isOutOfSight(float timeElapsed);
     bool hasTimedOut() const;
@@ -352,6 +361,7 @@ private:
     Run mRun;
     ComponentList<ParticleTechnique> mTechniques;
     ListenerList<ParticleSystemListener> mListeners;
+    std::vector<OwedEvent> mOwedEvents;
     bool mSuppressNotifyEmissionChange = true;
 
     Ogre::SceneManager* mSceneManager = nullptr;

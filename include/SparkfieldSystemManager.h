@@ -3,6 +3,7 @@
 #include "SparkfieldCallScope.h"
 #include "SparkfieldCameraDependency.h"
 #include "SparkfieldDynamicAttribute.h"
+#include "SparkfieldLink.h"
 #include "SparkfieldScriptWriter.h"
 
 #include <OgreController.h>
@@ -247,6 +248,7 @@ public:
     bool frameEnded(const Ogre::FrameEvent& event) override;
     /// For a controller that has to go while OGRE is calling it.
     void _destroyAtFrameEnd(Ogre::Controller<float>* controller) { mRetiredControllers.push_back(controller); }
+    void _pushOwedEventsAtFrameEnd(ParticleSystem* system);
 
     void write(ParticleScriptSerializer*, const IElement*) override {}
 
@@ -271,6 +273,7 @@ private:
     std::map<Ogre::String, Owned<ParticleSystem>> mTemplates;
     Ogre::String mLastCreatedTemplateName;
     std::vector<Ogre::Controller<float>*> mRetiredControllers;
+    std::vector<Link<ParticleSystem>> mOwingEvents;
     CameraDependency mCameraDependency;
     bool mAutoLoadMaterials = true;
     std::unique_ptr<RootRegistrations> mRootRegistrations;

@@ -9,6 +9,7 @@
 
 #include <OgreRoot.h>
 #include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
 
 namespace Sparkfield
 {
@@ -24,6 +25,13 @@ void refreshFromTheTop(Ogre::Node* node)
 
     refreshFromTheTop(node->getParent());
     node->Ogre::Node::_update(false, true);
+}
+
+/// A node that is being emptied or destroyed keeps an object listed while it lets go of it.
+bool isStillListed(const Ogre::MovableObject& object)
+{
+    const Ogre::SceneNode* node = object.isParentTagPoint() ? nullptr : object.getParentSceneNode();
+    return node && std::ranges::count(node->getAttachedObjects(), &object) > 0;
 }
 
 } // namespace
@@ -371,7 +379,30 @@ void ParticleSystem::_resetMarkForEmission()
 void ParticleSystem::pushEvent(SparkfieldEvent& event)
 {
     const Call call(*this);
+    _pushOwedEvents();
     mListeners.notify([&](ParticleSystemListener& listener) { listener.particleSystemEvent(this, event); });
+}
+
+/// For an event that arises while OGRE walks its lists of nodes and objects, which nearly anything that a listener does
+/// may change. It is pushed when the frame ends, or ahead of the system's next event.
+void ParticleSystem::oweEvent(EventType eventType, ParticleTechnique* technique)
+{
+    ParticleSystemManager* manager = ParticleSystemManager::getSingletonPtr();
+    if (mListeners.empty() || !manager)
+        return;
+
+    mOwedEvents.push_back({eventType, technique});
+    manager->_pushOwedEventsAtFrameEnd(this);
+}
+
+void ParticleSystem::_pushOwedEvents()
+{
+    const Call call(*this);
+    for (const OwedEvent& owed : std::exchange(mOwedEvents, {}))
+        if (owed.type != EVENT_LOD_CHANGED)
+            _pushSystemEvent(owed.type);
+        else if (mTechniques.contains(owed.technique))
+            owed.technique->_pushTechniqueEvent(owed.type);
 }
 
 void ParticleSystem::_pushSystemEvent(EventType eventType)
@@ -405,7 +436,10 @@ void ParticleSystem::_notifyManager(Ogre::SceneManager* sceneManager)
 void ParticleSystem::_notifyAttached(Ogre::Node* parent, bool isTagPoint)
 {
     const Call call(*this);
-    _pushSystemEvent(EVENT_ATTACHING);
+    const bool owed = !parent && isStillListed(*this);
+    const auto report = [&](EventType eventType) { owed ? oweEvent(eventType) : _pushSystemEvent(eventType); };
+
+    report(EVENT_ATTACHING);
     Ogre::MovableObject::_notifyAttached(parent, isTagPoint);
 
     if (!parent)
@@ -419,7 +453,7 @@ void ParticleSystem::_notifyAttached(Ogre::Node* parent, bool isTagPoint)
     }
 
     mTechniques.forEach([&](ParticleTechnique& technique) { technique._notifyAttached(parent, isTagPoint); });
-    _pushSystemEvent(EVENT_ATTACHED);
+    report(EVENT_ATTACHED);
 }
 
 // As a particle

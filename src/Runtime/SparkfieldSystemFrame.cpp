@@ -396,12 +396,9 @@ void ParticleSystem::_updateRenderQueue(Ogre::RenderQueue* queue, Ogre::Camera* 
     mLastVisibleFrame = nextFrameNumber();
     mTimeSinceLastVisible = 0;
 
-    // Listeners hear of the level before anything is queued, since they may destroy what would be.
     if (!hasMainCamera() || camera->getName() == mSettings.mainCameraName)
         selectLevelOfDetail(*camera);
-    if (isAttached() && !mRetired)
-        mTechniques.forEach([&](ParticleTechnique& technique)
-                            { technique._updateRenderQueue(queue, camera, lodCamera); });
+    mTechniques.forEach([&](ParticleTechnique& technique) { technique._updateRenderQueue(queue, camera, lodCamera); });
 }
 
 void ParticleSystem::selectLevelOfDetail(const Ogre::Camera& camera)
@@ -421,7 +418,7 @@ void ParticleSystem::selectLevelOfDetail(const Ogre::Camera& camera)
             const bool onLevel = technique.getLodIndex() == level;
             technique._setEnabledForNow(onLevel);
             if (onLevel && std::exchange(mLastLodIndex, level) != level)
-                technique._pushTechniqueEvent(EVENT_LOD_CHANGED);
+                oweEvent(EVENT_LOD_CHANGED, &technique);
         });
 }
 

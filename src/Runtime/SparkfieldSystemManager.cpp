@@ -95,11 +95,19 @@ ParticleSystemManager* ParticleSystemManager::getSingletonPtr()
 
 bool ParticleSystemManager::frameEnded(const Ogre::FrameEvent&)
 {
+    for (const Link<ParticleSystem>& system : std::exchange(mOwingEvents, {}))
+        if (system)
+            system->_pushOwedEvents();
     mSystems->destroyRetired();
     destroyRetiredControllers();
     destroyRetiredLights();
     mDepthMap->frameEnded();
     return true;
+}
+
+void ParticleSystemManager::_pushOwedEventsAtFrameEnd(ParticleSystem* system)
+{
+    mOwingEvents.emplace_back(system);
 }
 
 void ParticleSystemManager::destroyRetiredControllers()

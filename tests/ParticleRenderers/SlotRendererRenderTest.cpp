@@ -279,7 +279,7 @@ TEST_P(SlotRendererTest, SurvivesWhateverOgreDestroysFirst)
     step(0.1f);
 }
 
-TEST_P(SlotRendererTest, CanBeReplacedWhileOgreWalksTheScene)
+TEST_P(SlotRendererTest, CanBeReplacedWhenTheLevelChanges)
 {
     playAndFly(
         inSystem("lod_distances 2000\n" + section("technique", drawing()) + section("technique", "lod_index 1")));

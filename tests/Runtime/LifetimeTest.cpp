@@ -166,6 +166,41 @@ TEST_F(LifetimeTest, ASystemMovedByItsOwnListenerIsUpdatedOnceAFrame)
     EXPECT_EQ(system->getTimeElapsedSinceStart(), 1);
 }
 
+TEST_F(LifetimeTest, ListenersHearOfADestroyedNodeOnlyOnceOgreIsDoneWithIt)
+{
+    playTechnique(section("renderer Light") + gun(""));
+    step(0.1f);
+    EventProbe probe(system);
+    probe.once(EVENT_ATTACHED, [this] { system->destroyAllTechniques(); }); // This destroys the nodes of the lights.
+    scene->destroySceneNode(node);
+    EXPECT_THAT(probe.take(), testing::IsEmpty());
+    step(0.1f);
+    EXPECT_THAT(probe.take(), testing::ElementsAre(EVENT_ATTACHING, EVENT_ATTACHED));
+
+    // The order of events is kept.
+    scene->getRootSceneNode()->attachObject(system);
+    probe.take();
+    scene->getRootSceneNode()->detachAllObjects();
+    system->pause();
+    step(0.1f);
+    EXPECT_THAT(probe.take(), testing::ElementsAre(EVENT_ATTACHING, EVENT_ATTACHED, EVENT_PAUSING, EVENT_PAUSED));
+}
+
+TEST_F(LifetimeTest, ListenersHearOfANewLevelOnlyOnceWhatWasQueuedHasBeenDrawn)
+{
+    ParticleSystem* other = playTechnique(volley("", 1));
+    play(inSystem("lod_distances 10\n" + section("technique", "lod_index 1")));
+    EventProbe probe(system);
+    probe.once(EVENT_LOD_CHANGED, [&] { other->destroyAllTechniques(); });
+    step(0.1f);
+
+    const std::vector<Ogre::Renderable*> queued = queue();
+    ASSERT_EQ(queued.size(), 1u);
+    EXPECT_TRUE(queued[0]->getMaterial());
+    step(0.1f);
+    EXPECT_EQ(other->getNumTechniques(), 0u);
+}
+
 TEST_F(LifetimeTest, TheSceneManagerThePluginAndTheRootMayGoWhileSystemsRun)
 {
     playBusyEffect();

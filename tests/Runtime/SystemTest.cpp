@@ -164,6 +164,7 @@ TEST_F(SystemTest, TheMainCameraPicksTheLevelOfDetail)
     EXPECT_THAT(enabledAt(999), ElementsAre(true, false));
     EXPECT_THAT(enabledAt(1000), ElementsAre(false, true));
     EXPECT_THAT(enabledAt(2000), ElementsAre(false, true));
+    step(0);
     EXPECT_THAT(probe.take(), ElementsAre(EVENT_LOD_CHANGED, EVENT_LOD_CHANGED));
 
     step(1, 4);
