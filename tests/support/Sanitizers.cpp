@@ -18,10 +18,11 @@ extern "C" const char* __lsan_default_options()
 }
 
 // An allocation that may fail does so as in a plain build, where a sanitizer would end the process. OGRE's PNG codec
-// frees with delete[] what it got from malloc, and no suppression covers that.
+// frees with delete[] what it got from malloc, and no suppression covers that. OGRE is not instrumented, so freed
+// memory is overwritten, to make it stumble over a dangling pointer that it was left with.
 extern "C" const char* __asan_default_options()
 {
-    return "allocator_may_return_null=1:alloc_dealloc_mismatch=0";
+    return "allocator_may_return_null=1:alloc_dealloc_mismatch=0:max_free_fill_size=4096";
 }
 
 extern "C" __attribute__((no_sanitize("thread"))) const char* __tsan_default_options()

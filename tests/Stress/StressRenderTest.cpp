@@ -1,0 +1,13 @@
+#include "Stress/World.h"
+
+#include <gtest/gtest.h>
+
+namespace Sparkfield::Testing
+{
+
+TEST(StressRenderTest, RandomCallsWhileDrawing)
+{
+    Stress::playSeeds(Graphics::OpenGL, 4);
+}
+
+} // namespace Sparkfield::Testing

@@ -1,0 +1,13 @@
+#include "Stress/World.h"
+
+#include <gtest/gtest.h>
+
+namespace Sparkfield::Testing
+{
+
+TEST(StressTest, RandomCallsWithoutGraphics)
+{
+    Stress::playSeeds(Graphics::Off, 100);
+}
+
+} // namespace Sparkfield::Testing

@@ -1,0 +1,376 @@
+#include "Stress/World.h"
+
+#include "support/AllocationCounter.h"
+#include "support/Files.h"
+#include "support/RegisteredTypes.h"
+#include "support/Resources.h"
+
+#include <OgreCamera.h>
+#include <OgreControllerManager.h>
+#include <OgreHardwarePixelBuffer.h>
+#include <OgreRenderTexture.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+#include <OgreTextureManager.h>
+#include <OgreViewport.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+
+extern "C" __attribute__((weak)) int __lsan_do_recoverable_leak_check();
+
+namespace Sparkfield::Testing::Stress
+{
+
+namespace
+{
+
+// OGRE does not say how many of these it holds, other than to a derived class.
+
+struct SceneCensus : Ogre::SceneManager
+{
+    static std::size_t nodes(Ogre::SceneManager& scene) { return (scene.*&SceneCensus::mSceneNodes).size(); }
+    static std::size_t listeners(Ogre::SceneManager& scene) { return (scene.*&SceneCensus::mListeners).size(); }
+};
+
+struct CameraCensus : Ogre::Camera
+{
+    static std::size_t listeners(Ogre::Camera& camera) { return (camera.*&CameraCensus::mListeners).size(); }
+};
+
+struct ControllerCensus : Ogre::ControllerManager
+{
+    static std::size_t controllers() { return (getSingleton().*&ControllerCensus::mControllers).size(); }
+};
+
+template <class T>
+bool holds(const std::vector<T*>& list, const T* element)
+{
+    return std::ranges::find(list, element) != list.end();
+}
+
+void collect(ParticleTechnique& technique, std::vector<ParticleTechnique*>& techniques)
+{
+    techniques.push_back(&technique);
+    technique._getParticlePool()->forEachActive<ParticleTechnique>(
+        Particle::ParticleType::Technique, [&](ParticleTechnique& emitted) { collect(emitted, techniques); });
+}
+
+/// Asks what OGRE would ask before it draws.
+void inspect(Ogre::Renderable& renderable, const Ogre::Camera* camera)
+{
+    Ogre::Matrix4 transform;
+    Ogre::RenderOperation operation;
+    renderable.getWorldTransforms(&transform);
+    renderable.getSquaredViewDepth(camera);
+    renderable.getRenderOperation(operation);
+    EXPECT_TRUE(renderable.getMaterial());
+}
+
+unsigned setting(const char* variable, unsigned otherwise)
+{
+    const char* text = std::getenv(variable);
+    return text ? unsigned(std::stoul(text)) : otherwise;
+}
+
+} // namespace
+
+void playSeeds(Graphics graphics, unsigned defaultSeeds)
+{
+    const unsigned first = setting("STRESS_SEED", 1);
+    const unsigned count = setting("STRESS_SEEDS", std::getenv("STRESS_SEED") ? 1 : defaultSeeds);
+    for (unsigned seed = first; seed - first < count && !testing::Test::HasFailure(); ++seed)
+    {
+        // Said beforehand, since a sanitizer or an assertion leaves no time for it.
+        std::cout << "STRESS_SEED=" << seed << std::endl;
+        const auto heapBefore = heapBytesInUse();
+        {
+            World world(graphics, seed, count == 1);
+            world.play(setting("STRESS_STEPS", 300));
+            world.end();
+        }
+        if (__lsan_do_recoverable_leak_check && heapBytesInUse() > heapBefore)
+        {
+            EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
+        }
+    }
+}
+
+World::World(Graphics graphics, unsigned seed, bool trace) : engine(graphics), mRandom(seed), mTrace(trace)
+{
+    engine.seed(seed);
+    for (const RegisteredType& type : registeredTypes(engine))
+        mTypes.push_back(type.section);
+    makeMaterial("Flat");
+    makeSquareMesh("Square.mesh", 10);
+    EXPECT_EQ(engine.compile(readFile(sourceFolder() / "tests/Stress/Effects.sf")), std::vector<ScriptError>());
+
+    if (graphics == Graphics::OpenGL)
+    {
+        const Ogre::TexturePtr picture = Ogre::TextureManager::getSingleton().createManual(
+            "Picture", Ogre::RGN_DEFAULT, Ogre::TEX_TYPE_2D, 32, 32, 0, Ogre::PF_BYTE_RGBA, Ogre::TU_RENDERTARGET);
+        for (const int order : {0, 1})
+            mViewports.push_back(picture->getBuffer()->getRenderTarget()->addViewport(nullptr, order));
+    }
+
+    for (auto& listener : listeners)
+        listener = std::make_unique<Listener>(*this);
+    addScene();
+
+    // Each seed does without some of the rare actions, so that the others meet more often.
+    for (const Action& action : allActions())
+        if (action.weight >= 10 || !oneIn(3))
+            mActions.insert(mActions.end(), action.weight, action);
+}
+
+World::~World()
+{
+    mReactionsLeft = 0;
+    if (ParticleSystemManager::getSingletonPtr())
+        destroySpares();
+
+    // The scenes go with the root.
+    for (OwnedNode& node : nodes)
+        node.reset();
+}
+
+void World::play(unsigned steps)
+{
+    for (unsigned step = 0; step < steps; ++step)
+    {
+        mReactionsLeft = 8;
+        act();
+    }
+    mReactionsLeft = 0;
+}
+
+void World::act()
+{
+    const Action& action = mActions[below(mActions.size())];
+    if (mTrace)
+        std::cout << std::string(mDepth * 4, ' ') << action.name << std::endl;
+    try
+    {
+        action.run(*this);
+    }
+    catch (const NothingToPick&)
+    {
+    }
+}
+
+void World::frame(float seconds)
+{
+    require(!isListening());
+    if (!mViewports.empty())
+    {
+        for (Ogre::Viewport* viewport : mViewports)
+            if (!viewport->getCamera() || oneIn(8))
+                viewport->setCamera(camera());
+        const Mark drawing(*this, Busy::Drawing);
+        return engine.frame(seconds);
+    }
+
+    engine.frame(seconds);
+    Ogre::Camera* eye = camera();
+    for (Ogre::Renderable* renderable : engine.queue(eye))
+        inspect(*renderable, eye);
+}
+
+// Listening
+
+void World::Listener::particleSystemEvent(ParticleSystem* system, SparkfieldEvent& event)
+{
+    std::list<Mark> marks;
+    if (event.eventType == EVENT_ATTACHING || event.eventType == EVENT_ATTACHED)
+    {
+        marks.emplace_back(world, Busy::Attaching, system);
+        marks.emplace_back(world, Busy::Attaching, system->getSceneManager());
+        if (const Ogre::SceneNode* node = system->getParentSceneNode())
+        {
+            marks.emplace_back(world, Busy::Attaching, node);
+            marks.emplace_back(world, Busy::Attaching, node->getCreator());
+        }
+    }
+    const bool frequent = event.componentType == COMPONENT_EMITTER;
+    world.hear("event " + std::to_string(event.eventType), system, event.technique, frequent ? 12 : 3);
+}
+
+void World::Registrar::particleSystemEvent(ParticleSystem* system, SparkfieldEvent& event)
+{
+    Listener::particleSystemEvent(system, event);
+    if (event.eventType == EVENT_DELETING)
+        std::erase(world.systems, system);
+}
+
+void World::hear(const std::string& what, ParticleTechnique* technique)
+{
+    hear(what, technique->getParentSystem(), technique, 12);
+}
+
+void World::hear(const std::string& what, ParticleSystem* system, ParticleTechnique* technique, unsigned rarity)
+{
+    if (mReactionsLeft == 0 || !oneIn(rarity))
+        return;
+
+    if (mTrace)
+        std::cout << std::string(mDepth * 4 + 2, ' ') << "on " << what << std::endl;
+    const auto outer = std::tuple(mDepth, mHeardSystem, mHeardTechnique);
+    ++mDepth;
+    mHeardSystem = system;
+    mHeardTechnique = technique;
+    do
+    {
+        --mReactionsLeft;
+        act();
+    } while (mReactionsLeft > 0 && oneIn(2));
+    std::tie(mDepth, mHeardSystem, mHeardTechnique) = outer;
+}
+
+// Picking
+
+Ogre::SceneManager* World::scene()
+{
+    Ogre::SceneManager* picked = oneOf(scenes);
+    require(!is(Busy::Clearing, picked));
+    return picked;
+}
+
+Ogre::SceneNode* World::node()
+{
+    nodes.remove_if([](const OwnedNode& each) { return !each; });
+    require(!nodes.empty());
+    Ogre::SceneNode* picked = std::next(nodes.begin(), below(nodes.size()))->get();
+    require(picked && !is(Busy::Attaching, picked) && !is(Busy::Clearing, picked->getCreator()));
+    return picked;
+}
+
+Ogre::Camera* World::camera()
+{
+    const auto& cameras = scene()->getCameras();
+    require(!cameras.empty());
+    return std::next(cameras.begin(), below(cameras.size()))->second;
+}
+
+ParticleSystem* World::system()
+{
+    return oneOf(systems, mHeardSystem);
+}
+
+ParticleTechnique* World::technique()
+{
+    if (!spares<ParticleTechnique>().empty() && oneIn(10))
+        return oneOf(spares<ParticleTechnique>());
+
+    const ParticleSystem* owner = system();
+    std::vector<ParticleTechnique*> all;
+    for (std::size_t index = 0; index < owner->getNumTechniques(); ++index)
+        collect(*owner->getTechnique(index), all);
+    return oneOf(all, mHeardTechnique);
+}
+
+std::string World::templateName()
+{
+    std::vector<Ogre::String> names;
+    manager().particleSystemTemplateNames(names);
+    return oneOf(names);
+}
+
+std::string World::type(const std::string& kind)
+{
+    std::vector<std::string> types;
+    for (const std::string& section : mTypes)
+        if (section.starts_with(kind))
+            types.push_back(section.substr(kind.size() + 1));
+    return oneOf(types);
+}
+
+// What the host owns
+
+void World::addScene()
+{
+    require(scenes.size() < MAX_SCENES);
+    scenes.push_back(engine.root().createSceneManager());
+    addCamera(scenes.back());
+}
+
+void World::addCamera(Ogre::SceneManager* scene)
+{
+    const std::string cameraName = name();
+    require(scene->getCameras().size() < MAX_CAMERAS && !scene->hasCamera(cameraName));
+    Ogre::SceneNode* tripod = nodes.emplace_back(scene->getRootSceneNode()->createChildSceneNode()).get();
+    tripod->setPosition(0, 0, oneOf({500.0f, 1500.0f}));
+    tripod->attachObject(scene->createCamera(cameraName));
+}
+
+Ogre::SceneNode* World::addNode(Ogre::SceneNode* parent)
+{
+    return nodes.emplace_back(parent->createChildSceneNode(place())).get();
+}
+
+void World::addSystem(ParticleSystem* system)
+{
+    if (holds(systems, system))
+        return;
+
+    systems.push_back(system);
+    system->addParticleSystemListener(&mRegistrar);
+    for (std::size_t index = 0; index < system->getNumTechniques(); ++index)
+        system->getTechnique(index)->addTechniqueListener(listener());
+}
+
+// The end
+
+void World::destroySpares()
+{
+    for (ParticleTechnique* spare : std::exchange(spares<ParticleTechnique>(), {}))
+        manager().destroyTechnique(spare);
+    std::apply([](auto&... lists) { (std::ranges::for_each(std::exchange(lists, {}), Disposer()), ...); }, mSpares);
+}
+
+void World::end()
+{
+    if (mTrace)
+        std::cout << "the end" << std::endl;
+    destroySpares();
+    if (oneIn(8))
+        return; // The root goes while the systems run.
+
+    if (oneIn(2))
+    {
+        for (Ogre::SceneManager* each : scenes)
+            manager().destroyAllParticleSystems(each);
+        engine.frame(0);
+        EXPECT_TRUE(systems.empty());
+        expectNoSceneObjects();
+    }
+
+    engine.root().unloadPlugin(Engine::PLUGIN);
+    expectNoSceneObjects();
+    const std::size_t ogresOwn = SceneCensus::listeners(*engine.root().createSceneManager());
+    for (Ogre::SceneManager* each : scenes)
+    {
+        EXPECT_EQ(SceneCensus::listeners(*each), ogresOwn);
+        for (const auto& [cameraName, eye] : each->getCameras())
+            EXPECT_EQ(CameraCensus::listeners(*eye), 0u);
+    }
+
+    // This would call a listener that the root or a render target still has.
+    engine.frame(0);
+}
+
+void World::expectNoSceneObjects()
+{
+    EXPECT_EQ(ControllerCensus::controllers(), 0u);
+    for (Ogre::SceneManager* each : scenes)
+    {
+        const auto isHere = [=](const OwnedNode& own) { return own && own->getCreator() == each; };
+        EXPECT_EQ(SceneCensus::nodes(*each), std::size_t(std::ranges::count_if(nodes, isHere)));
+        for (const auto& [typeName, factory] : engine.root().getMovableObjectFactories())
+            EXPECT_EQ(each->getMovableObjects(typeName).size(), 0u) << typeName;
+    }
+}
+
+} // namespace Sparkfield::Testing::Stress

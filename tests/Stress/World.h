@@ -1,0 +1,198 @@
+#pragma once
+
+#include "support/Engine.h"
+
+#include "Sparkfield.h"
+#include "SparkfieldOwnedNode.h"
+
+#include <array>
+#include <functional>
+#include <list>
+#include <random>
+#include <set>
+#include <tuple>
+
+namespace Sparkfield::Testing::Stress
+{
+
+class World;
+
+struct Action
+{
+    std::string name;
+    /// How often it is chosen, compared with the others.
+    unsigned weight;
+    std::function<void(World&)> run;
+};
+
+/// Everything that the host can do.
+std::vector<Action> allActions();
+
+/// Plays seeds 1 to `defaultSeeds`, or what the environment asks for; see CONTRIBUTING.md.
+void playSeeds(Graphics graphics, unsigned defaultSeeds);
+
+/// Ends an action that finds nothing to work on.
+struct NothingToPick
+{
+};
+
+/// A host that owns a few scenes, nodes, cameras and systems, and acts at random: by itself, and from its listeners.
+class World
+{
+public:
+    static constexpr std::size_t MAX_SCENES = 2, MAX_CAMERAS = 2, MAX_NODES = 6, MAX_SYSTEMS = 5;
+
+    /// What OGRE can be in the middle of when a listener is called. Each rules out some calls, as the host's guide
+    /// says; an action that would make one finds nothing to pick.
+    enum class Busy
+    {
+        /// OGRE is attaching or detaching this system, or something on this node or in this scene, and goes on with
+        /// them afterwards.
+        Attaching,
+        /// It is walking this scene's lists to destroy their entries, and would miss new ones.
+        Clearing,
+        /// It holds on to scenes and cameras while it draws.
+        Drawing
+    };
+
+    class Mark
+    {
+    public:
+        Mark(World& world, Busy busy, const void* object = nullptr)
+            : mWorld(world), mEntry(world.mMarks.insert({busy, object}))
+        {
+        }
+        Mark(const Mark&) = delete;
+        ~Mark() { mWorld.mMarks.erase(mEntry); }
+
+    private:
+        World& mWorld;
+        std::multiset<std::pair<Busy, const void*>>::iterator mEntry;
+    };
+
+    /// Answers some of the events that it hears with an action.
+    struct Listener : ParticleSystemListener, TechniqueListener
+    {
+        explicit Listener(World& host) : world(host) {}
+
+        void particleSystemEvent(ParticleSystem* system, SparkfieldEvent& event) override;
+        void particleEmitted(ParticleTechnique* technique, Particle*) override { world.hear("emitted", technique); }
+        void particleExpired(ParticleTechnique* technique, Particle*) override { world.hear("expired", technique); }
+
+        World& world;
+    };
+
+    World(Graphics graphics, unsigned seed, bool trace);
+    ~World();
+
+    void play(unsigned steps);
+    /// Takes the effects out of the world, and fails the test if OGRE still holds anything of theirs.
+    void end();
+
+    static ParticleSystemManager& manager() { return ParticleSystemManager::getSingleton(); }
+
+    // Chance
+
+    unsigned below(std::size_t limit) { return unsigned(mRandom() % limit); }
+    bool oneIn(unsigned times) { return below(times) == 0; }
+    Ogre::Vector3 place() { return {float(below(200)) - 100, float(below(200)) - 100, float(below(200)) - 100}; }
+    /// One of the few names that the effects use for everything, so that references often meet a target.
+    std::string name() { return oneOf({"A", "B", "C"}); }
+    std::string freshName() { return "Host" + std::to_string(mNamesMade++); }
+
+    template <class T>
+    T oneOf(const std::vector<T>& choices)
+    {
+        require(!choices.empty());
+        return choices[below(choices.size())];
+    }
+
+    template <class T>
+    T oneOf(std::initializer_list<T> choices)
+    {
+        return oneOf(std::vector(choices));
+    }
+
+    static void require(bool condition)
+    {
+        if (!condition)
+            throw NothingToPick();
+    }
+
+    // Picking. A listener prefers what it has just heard of.
+
+    Ogre::SceneManager* scene();
+    Ogre::SceneNode* node();
+    Ogre::Camera* camera();
+    ParticleSystem* system();
+    /// Of a system, of a pool, or a spare one.
+    ParticleTechnique* technique();
+    Listener* listener() { return listeners[below(listeners.size())].get(); }
+    std::string templateName();
+    /// A registered type of a kind such as "emitter".
+    std::string type(const std::string& kind);
+
+    bool is(Busy busy, const void* object = nullptr) const { return mMarks.contains({busy, object}); }
+    bool isListening() const { return mDepth > 0; }
+
+    // What the host owns
+
+    void addScene();
+    void addCamera(Ogre::SceneManager* scene);
+    Ogre::SceneNode* addNode(Ogre::SceneNode* parent);
+    /// Keeps track of the system until its last event, and listens to it.
+    void addSystem(ParticleSystem* system);
+    void frame(float seconds);
+
+    /// What has been cloned or removed, and is the host's until it is added somewhere.
+    template <class T>
+    std::vector<T*>& spares()
+    {
+        return std::get<std::vector<T*>>(mSpares);
+    }
+
+    Engine engine;
+    std::vector<Ogre::SceneManager*> scenes;
+    std::list<OwnedNode> nodes;
+    std::vector<ParticleSystem*> systems;
+    std::array<std::unique_ptr<Listener>, 2> listeners;
+
+private:
+    struct Registrar : Listener
+    {
+        using Listener::Listener;
+        void particleSystemEvent(ParticleSystem* system, SparkfieldEvent& event) override;
+    };
+
+    template <class T>
+    T* oneOf(const std::vector<T*>& choices, T* favourite)
+    {
+        return std::ranges::count(choices, favourite) > 0 && !oneIn(3) ? favourite : oneOf(choices);
+    }
+
+    void act();
+    void hear(const std::string& what, ParticleTechnique* technique);
+    void hear(const std::string& what, ParticleSystem* system, ParticleTechnique* technique, unsigned rarity);
+    void destroySpares();
+    void expectNoSceneObjects();
+
+    std::mt19937 mRandom;
+    bool mTrace;
+    std::vector<Action> mActions;
+    std::vector<std::string> mTypes;
+    std::vector<Ogre::Viewport*> mViewports;
+    std::multiset<std::pair<Busy, const void*>> mMarks;
+    std::tuple<std::vector<ParticleTechnique*>, std::vector<ParticleEmitter*>, std::vector<ParticleAffector*>,
+               std::vector<ParticleObserver*>, std::vector<ParticleEventHandler*>, std::vector<ParticleBehaviour*>,
+               std::vector<Extern*>, std::vector<ParticleRenderer*>>
+        mSpares;
+    Registrar mRegistrar{*this};
+    unsigned mNamesMade = 0;
+
+    unsigned mDepth = 0;
+    unsigned mReactionsLeft = 0;
+    ParticleSystem* mHeardSystem = nullptr;
+    ParticleTechnique* mHeardTechnique = nullptr;
+};
+
+} // namespace Sparkfield::Testing::Stress
