@@ -26,6 +26,8 @@ public:
     virtual void _unprepare(ParticleTechnique*) {}
     virtual void _notifyStart() {}
     virtual void _notifyStop() {}
+    /// The system has been put on a node, or taken off one.
+    virtual void _notifySystemAttached() {}
     /// The library itself never calls these two.
     virtual void _notifyPause() {}
     virtual void _notifyResume() {}

@@ -22,8 +22,9 @@ public:
     /// Destroys the node held, if it still exists, and takes the given one.
     void reset(Ogre::SceneNode* node = nullptr);
 
-    /// Hangs the node under another parent; null takes it out of the scene.
-    void moveUnder(Ogre::SceneNode* parent);
+    /// Hangs the node under another parent; null takes it out of the scene. False, and no move, when the node is gone
+    /// or the parent is of another scene: there it would go by its own scene's list of lights, which may be stale.
+    bool moveUnder(Ogre::SceneNode* parent);
 
     /// Null once the node is gone.
     Ogre::SceneNode* get() const { return mNode; }

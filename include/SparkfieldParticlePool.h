@@ -129,8 +129,8 @@ public:
     void _forgetEmitter(const ParticleEmitter* emitter);
     /// Drops a pooled system that someone else is destroying.
     void _forgetSystem(ParticleSystem* system);
-    /// Hangs the nodes of the pooled systems under the owner's new node.
-    void _moveSystemsUnder(Ogre::SceneNode* node);
+    /// Hangs the nodes of the pooled systems under the owner's new node. False when one could not follow.
+    bool _moveSystemsUnder(Ogre::SceneNode* node);
 
 private:
     /// A pooled emitter, technique, affector or system.

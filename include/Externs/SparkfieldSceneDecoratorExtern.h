@@ -41,6 +41,7 @@ public:
     void _unprepare(ParticleTechnique*) override { hide(); }
     void _notifyStart() override { show(); }
     void _notifyStop() override { hide(); }
+    void _notifySystemAttached() override;
     void _interface(ParticleTechnique*, Particle*, float) override {}
     void copyAttributesTo(Extern* externObject) override;
 

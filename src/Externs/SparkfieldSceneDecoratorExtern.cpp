@@ -51,9 +51,8 @@ void SceneDecoratorExtern::show()
         return;
 
     createEntity();
-    if (!mNode)
+    if (!mNode.moveUnder(parent))
         mNode.reset(parent->createChildSceneNode(uniqueName("Sparkfield", this) + std::to_string(mNodesMade++)));
-    mNode.moveUnder(parent);
     if (mEntity && !mEntity->isAttached())
         mNode->attachObject(mEntity);
 
@@ -61,6 +60,13 @@ void SceneDecoratorExtern::show()
         mNode->setScale(mScale);
     if (isPlaceable(mPosition))
         mNode->setPosition(mPosition);
+}
+
+void SceneDecoratorExtern::_notifySystemAttached()
+{
+    const ParticleSystem* system = _getParentSystem();
+    if (mEntity && mNode && !mNode.moveUnder(system ? system->getParentSceneNode() : nullptr))
+        show();
 }
 
 void SceneDecoratorExtern::hide()

@@ -21,15 +21,18 @@ void OwnedNode::reset(Ogre::SceneNode* node)
         mNode->setListener(this);
 }
 
-void OwnedNode::moveUnder(Ogre::SceneNode* parent)
+bool OwnedNode::moveUnder(Ogre::SceneNode* parent)
 {
-    if (!mNode || mNode->getParent() == parent)
-        return;
+    if (!mNode || (parent && parent->getCreator() != mNode->getCreator()))
+        return false;
+    if (mNode->getParent() == parent)
+        return true;
 
     if (Ogre::Node* old = mNode->getParent())
         old->removeChild(mNode);
     if (parent)
         parent->addChild(mNode);
+    return true;
 }
 
 bool placeInWorld(Ogre::Node& node, const Ogre::Vector3& position)

@@ -288,10 +288,12 @@ void ParticlePool::_forgetSystem(ParticleSystem* system)
     std::erase_if(part.copies, [system](const Copy& copy) { return copy.particle == system; });
 }
 
-void ParticlePool::_moveSystemsUnder(Ogre::SceneNode* node)
+bool ParticlePool::_moveSystemsUnder(Ogre::SceneNode* node)
 {
+    bool followed = true;
     for (const Copy& copy : namedPart(ParticleType::System)->copies)
-        copy.node->moveUnder(node);
+        followed &= copy.node->moveUnder(node);
+    return followed;
 }
 
 } // namespace Sparkfield

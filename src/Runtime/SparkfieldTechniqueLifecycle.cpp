@@ -326,7 +326,11 @@ void ParticleTechnique::_notifyAttached(Ogre::Node* parent, bool isTagPoint)
     if (mRenderer && mRenderer->isRendererInitialised())
         mRenderer->_notifyAttached(parent, isTagPoint);
     _notifyAttachedPooledTechniques(parent, isTagPoint);
-    mPool._moveSystemsUnder(parent && mParentSystem ? mParentSystem->getParentSceneNode() : nullptr);
+    mExterns.forEach([](Extern& each) { each._notifySystemAttached(); });
+
+    Ogre::SceneNode* node = parent && mParentSystem ? mParentSystem->getParentSceneNode() : nullptr;
+    if (!mPool._moveSystemsUnder(node) && node)
+        _unprepareSystem(); // The next update makes them anew.
 }
 
 void ParticleTechnique::_notifyAttachedPooledTechniques(Ogre::Node* parent, bool isTagPoint)

@@ -201,6 +201,24 @@ TEST_F(LifetimeTest, ListenersHearOfANewLevelOnlyOnceWhatWasQueuedHasBeenDrawn)
     EXPECT_EQ(other->getNumTechniques(), 0u);
 }
 
+TEST_F(LifetimeTest, ASystemMovedToAnotherSceneBringsNoNodeOfTheOldOne)
+{
+    makeSquareMesh("Square.mesh", 10);
+    define(section("system Spark"));
+    playTechnique("emitted_system_quota 1\n" + volley("", 1, "emits system_particle Spark") +
+                  section("extern SceneDecorator", "mesh_name Square.mesh"));
+    step(0.1f);
+    Ogre::SceneNode* elsewhere = engine.root().createSceneManager()->getRootSceneNode();
+    system->detachFromParent();
+    EXPECT_EQ(node->numChildren(), 0u);
+    elsewhere->attachObject(system);
+    step(0.1f);
+
+    ASSERT_EQ(elsewhere->numChildren(), 2u);
+    for (Ogre::Node* child : elsewhere->getChildren())
+        EXPECT_EQ(static_cast<Ogre::SceneNode*>(child)->getCreator(), elsewhere->getCreator());
+}
+
 TEST_F(LifetimeTest, TheSceneManagerThePluginAndTheRootMayGoWhileSystemsRun)
 {
     playBusyEffect();

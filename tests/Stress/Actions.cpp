@@ -35,7 +35,7 @@ float seconds(World& w)
 Ogre::SceneManager* idleScene(World& w)
 {
     Ogre::SceneManager* scene = w.scene();
-    w.require(!w.is(Busy::Attaching, scene));
+    w.require(!w.is(Busy::Attaching, scene) && !w.is(Busy::Drawing));
     return scene;
 }
 
@@ -49,7 +49,6 @@ void clearScene(World& w)
 void destroyScene(World& w)
 {
     Ogre::SceneManager* scene = idleScene(w);
-    w.require(!w.is(Busy::Drawing));
     const World::Mark clearing(w, Busy::Clearing, scene);
     std::erase(w.scenes, scene);
     w.engine.root().destroySceneManager(scene);

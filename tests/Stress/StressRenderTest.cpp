@@ -7,7 +7,7 @@ namespace Sparkfield::Testing
 
 TEST(StressRenderTest, RandomCallsWhileDrawing)
 {
-    Stress::playSeeds(Graphics::OpenGL, 4);
+    Stress::playSeeds(Graphics::OpenGL, 6);
 }
 
 } // namespace Sparkfield::Testing

@@ -51,7 +51,7 @@ public:
         Attaching,
         /// It is walking this scene's lists to destroy their entries, and would miss new ones.
         Clearing,
-        /// It holds on to scenes and cameras while it draws.
+        /// It holds on to scenes, cameras and lights while it draws.
         Drawing
     };
 
