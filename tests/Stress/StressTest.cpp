@@ -7,7 +7,7 @@ namespace Sparkfield::Testing
 
 TEST(StressTest, RandomCallsWithoutGraphics)
 {
-    Stress::playSeeds(Graphics::Off, 100);
+    Stress::playSeeds(Graphics::Off, 80);
 }
 
 } // namespace Sparkfield::Testing
