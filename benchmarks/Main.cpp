@@ -15,6 +15,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include <malloc.h>
+
 namespace Sparkfield::Benchmark
 {
 
@@ -142,8 +144,18 @@ void timeShowcases(const Options& options)
     }
 }
 
+/// Mesa's software driver allocates a vertex buffer anew whenever it is filled. If the C library gave that memory back
+/// to the system in between, both contenders would spend much of their time in page faults.
+void keepFreedMemory()
+{
+    constexpr int MEGABYTE = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, 32 * MEGABYTE);
+    mallopt(M_TRIM_THRESHOLD, 1024 * MEGABYTE);
+}
+
 void run(const Options& options)
 {
+    keepFreedMemory();
     Testing::Engine engine(Testing::Graphics::OpenGL);
     engine.root().loadPlugin(OGRE_PLUGIN_DIR "/Plugin_ParticleFX");
     Ogre::Math::SetRandomValueProvider(nullptr); // OGRE's own generator, as in a game.
