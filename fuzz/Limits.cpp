@@ -32,7 +32,9 @@ void limitForceField(ForceFieldAffector& field)
 void limitTechnique(ParticleTechnique& technique)
 {
     using T = ParticleTechnique;
-    cap(technique, &T::getVisualParticleQuota, &T::setVisualParticleQuota, 12);
+    // Few particles keep a trial quick, but a script may ask for enough to fill more than one block of the walk.
+    if (technique.getVisualParticleQuota() > 100)
+        technique.setVisualParticleQuota(12);
     cap(technique, &T::getEmittedEmitterQuota, &T::setEmittedEmitterQuota, 4);
     cap(technique, &T::getEmittedAffectorQuota, &T::setEmittedAffectorQuota, 4);
     // These two multiply with every level of nesting.
