@@ -50,8 +50,10 @@ void SceneDecoratorExtern::show()
     if (mMeshName.empty() || !parent)
         return;
 
+    if (mNode && !mNode.moveUnder(parent))
+        hide(); // The entity too, which remembers the lights of its old scene.
     createEntity();
-    if (!mNode.moveUnder(parent))
+    if (!mNode)
         mNode.reset(parent->createChildSceneNode(uniqueName("Sparkfield", this) + std::to_string(mNodesMade++)));
     if (mEntity && !mEntity->isAttached())
         mNode->attachObject(mEntity);

@@ -11,6 +11,8 @@
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 
+#include <limits>
+
 namespace Sparkfield
 {
 
@@ -441,6 +443,9 @@ void ParticleSystem::_notifyAttached(Ogre::Node* parent, bool isTagPoint)
 
     report(EVENT_ATTACHING);
     Ogre::MovableObject::_notifyAttached(parent, isTagPoint);
+    // OGRE dates the list by a counter of the scene, which in another scene may match by chance.
+    mLightList.clear();
+    mLightListUpdated = std::numeric_limits<Ogre::ulong>::max();
 
     if (!parent)
         mController.release();

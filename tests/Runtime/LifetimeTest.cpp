@@ -201,19 +201,26 @@ TEST_F(LifetimeTest, ListenersHearOfANewLevelOnlyOnceWhatWasQueuedHasBeenDrawn)
     EXPECT_EQ(other->getNumTechniques(), 0u);
 }
 
-TEST_F(LifetimeTest, ASystemMovedToAnotherSceneBringsNoNodeOfTheOldOne)
+TEST_F(LifetimeTest, ASystemMovedToAnotherSceneBringsNoNodeOrLightOfTheOldOne)
 {
     makeSquareMesh("Square.mesh", 10);
     define(section("system Spark"));
     playTechnique("emitted_system_quota 1\n" + volley("", 1, "emits system_particle Spark") +
                   section("extern SceneDecorator", "mesh_name Square.mesh"));
     step(0.1f);
+
+    const auto decoration = [this] { return scene->getMovableObjects("Entity").begin()->second; };
+    system->_getLightList()->push_back(scene->createLight());
+    decoration()->_getLightList()->push_back(scene->createLight());
+
     Ogre::SceneNode* elsewhere = engine.root().createSceneManager()->getRootSceneNode();
     system->detachFromParent();
     EXPECT_EQ(node->numChildren(), 0u);
     elsewhere->attachObject(system);
     step(0.1f);
 
+    EXPECT_TRUE(system->_getLightList()->empty());
+    EXPECT_TRUE(decoration()->_getLightList()->empty());
     ASSERT_EQ(elsewhere->numChildren(), 2u);
     for (Ogre::Node* child : elsewhere->getChildren())
         EXPECT_EQ(static_cast<Ogre::SceneNode*>(child)->getCreator(), elsewhere->getCreator());
