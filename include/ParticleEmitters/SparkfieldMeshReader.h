@@ -10,9 +10,6 @@
 namespace Sparkfield
 {
 
-/// Raises OGRE's exception when the mesh cannot be loaded.
-Ogre::MeshPtr loadMesh(const Ogre::String& name);
-
 /// The indices of a sub-mesh, as far as its buffer holds them.
 std::vector<std::uint32_t> readIndices(const Ogre::SubMesh& subMesh);
 

@@ -21,9 +21,6 @@ public:
     /// Lays trail of that width up to a place in the world. The trail ends when OGRE could not get there.
     void follow(const Ogre::Vector3& position, float width);
 
-    /// The trail chooses the chain when the node is added.
-    std::size_t getChainIndex() const { return mChainIndex; }
-
 private:
     Ogre::RibbonTrail* getTrail() const;
     bool isInTrail() const { return mNodeOwner != nullptr; }
@@ -35,6 +32,7 @@ private:
     const SceneObject& mTrail;
     /// The node's own listener, which this slot stands in for while the node is in the trail.
     Ogre::Node::Listener* mNodeOwner = nullptr;
+    /// The trail chooses the chain when the node is added.
     std::size_t mChainIndex = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "SparkfieldObserver.h"
 
+#include "Model/SparkfieldTimers.h"
 #include "SparkfieldSystemManager.h"
 
 namespace Sparkfield
@@ -84,13 +85,8 @@ void ParticleObserver::_notifyRescaled(const Ogre::Vector3& scale)
 
 void ParticleObserver::_preProcessParticles(ParticleTechnique*, float timeElapsed)
 {
-    if (!mState.enabled.current || !mState.intervalSet)
-        return;
-
-    mState.intervalRemainder -= timeElapsed;
-    mObservationDue = mState.intervalRemainder < 0;
-    if (mObservationDue)
-        mState.intervalRemainder += mState.interval;
+    if (mState.enabled.current && mState.intervalSet)
+        mObservationDue = runsOut(mState.intervalRemainder, mState.interval, timeElapsed);
 }
 
 void ParticleObserver::_processParticle(ParticleTechnique* technique, Particle* particle, float timeElapsed,

@@ -20,4 +20,11 @@ private:
     Value mBefore;
 };
 
+/// Raises a flag for as long as it lives.
+class ScopedFlag : ScopedValue<bool>
+{
+public:
+    explicit ScopedFlag(bool& flag) : ScopedValue(flag, true) {}
+};
+
 } // namespace Sparkfield

@@ -1,6 +1,6 @@
 #include "Model/SparkfieldSoftMaterial.h"
 
-#include "Model/SparkfieldResourceGroup.h"
+#include "Model/SparkfieldResources.h"
 #include "Shaders/SparkfieldShaders.h"
 #include "SparkfieldRenderer.h"
 #include "SparkfieldSystemManager.h"

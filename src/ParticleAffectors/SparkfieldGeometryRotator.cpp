@@ -1,6 +1,6 @@
 #include "ParticleAffectors/SparkfieldGeometryRotator.h"
 
-#include "ParticleAffectors/SparkfieldAffectorMath.h"
+#include "Model/SparkfieldLimits.h"
 #include "SparkfieldVisualParticle.h"
 
 namespace Sparkfield

@@ -1,6 +1,6 @@
 #include "ParticleAffectors/SparkfieldGravityAffector.h"
 
-#include "ParticleAffectors/SparkfieldAffectorMath.h"
+#include "Model/SparkfieldLimits.h"
 #include "SparkfieldTechnique.h"
 
 namespace Sparkfield

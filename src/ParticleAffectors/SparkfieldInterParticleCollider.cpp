@@ -1,6 +1,6 @@
 #include "ParticleAffectors/SparkfieldInterParticleCollider.h"
 
-#include "ParticleAffectors/SparkfieldAffectorMath.h"
+#include "Model/SparkfieldLimits.h"
 #include "ParticleAffectors/SparkfieldNeighbours.h"
 
 namespace Sparkfield

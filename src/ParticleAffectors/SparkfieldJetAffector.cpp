@@ -1,6 +1,6 @@
 #include "ParticleAffectors/SparkfieldJetAffector.h"
 
-#include "ParticleAffectors/SparkfieldAffectorMath.h"
+#include "Model/SparkfieldLimits.h"
 
 namespace Sparkfield
 {

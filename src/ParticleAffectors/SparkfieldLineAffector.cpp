@@ -1,6 +1,7 @@
 #include "ParticleAffectors/SparkfieldLineAffector.h"
 
-#include "ParticleAffectors/SparkfieldAffectorMath.h"
+#include "Model/SparkfieldLimits.h"
+#include "Model/SparkfieldRandom.h"
 #include "SparkfieldSystem.h"
 #include "SparkfieldTechnique.h"
 
@@ -74,7 +75,7 @@ BlockPass LineAffector::_getBlockPass() const
 
 void LineAffector::moveAside(Particle& particle) const
 {
-    const Ogre::Vector3 sideways = mEnd.crossProduct(randomOffset(Ogre::Vector3::UNIT_SCALE)).normalisedCopy();
+    const Ogre::Vector3 sideways = randomPerpendicular(mEnd);
     const Ogre::Vector3 target =
         particle.originalPosition + sideways * (mScaledMaxDeviation * Ogre::Math::UnitRandom());
     assignUnlessRunaway(particle.position, mDrift * target + (1 - mDrift) * particle.position);

@@ -1,6 +1,6 @@
 #include "ParticleAffectors/SparkfieldParticleFollower.h"
 
-#include "ParticleAffectors/SparkfieldAffectorMath.h"
+#include "ParticleAffectors/SparkfieldMeanScale.h"
 
 namespace Sparkfield
 {

@@ -1,6 +1,7 @@
 #include "ParticleAffectors/SparkfieldRandomiser.h"
 
-#include "ParticleAffectors/SparkfieldAffectorMath.h"
+#include "Model/SparkfieldRandom.h"
+#include "Model/SparkfieldTimers.h"
 #include "SparkfieldTechnique.h"
 
 namespace Sparkfield

@@ -1,6 +1,7 @@
 #include "ParticleAffectors/SparkfieldSphereCollider.h"
 
-#include "ParticleAffectors/SparkfieldAffectorMath.h"
+#include "Model/SparkfieldLimits.h"
+#include "ParticleAffectors/SparkfieldMeanScale.h"
 
 #include <OgreSphere.h>
 

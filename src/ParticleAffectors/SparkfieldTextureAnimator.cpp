@@ -1,6 +1,6 @@
 #include "ParticleAffectors/SparkfieldTextureAnimator.h"
 
-#include "ParticleAffectors/SparkfieldAffectorMath.h"
+#include "Model/SparkfieldTimers.h"
 #include "SparkfieldVisualParticle.h"
 
 #include <algorithm>

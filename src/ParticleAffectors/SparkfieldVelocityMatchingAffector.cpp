@@ -1,6 +1,6 @@
 #include "ParticleAffectors/SparkfieldVelocityMatchingAffector.h"
 
-#include "ParticleAffectors/SparkfieldAffectorMath.h"
+#include "Model/SparkfieldLimits.h"
 #include "ParticleAffectors/SparkfieldNeighbours.h"
 
 namespace Sparkfield

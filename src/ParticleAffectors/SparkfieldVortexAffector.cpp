@@ -1,6 +1,6 @@
 #include "ParticleAffectors/SparkfieldVortexAffector.h"
 
-#include "ParticleAffectors/SparkfieldAffectorMath.h"
+#include "Model/SparkfieldLimits.h"
 #include "SparkfieldSystem.h"
 #include "SparkfieldVisualParticle.h"
 

@@ -1,6 +1,6 @@
 #include "ParticleEmitters/SparkfieldLineEmitter.h"
 
-#include "ParticleEmitters/SparkfieldRandomPick.h"
+#include "Model/SparkfieldRandom.h"
 #include "SparkfieldTechnique.h"
 
 namespace Sparkfield
@@ -64,7 +64,7 @@ void LineEmitter::_initParticlePosition(Particle* particle)
 {
     const bool deviates = mScaled.maxDeviation > 0;
     if (isAutoDirection() || (deviates && !mProgress.atFirst))
-        mSideways = mLine.end.crossProduct(randomPointInCube()).normalisedCopy();
+        mSideways = randomPerpendicular(mLine.end);
 
     const Ogre::Vector3 onLine = getDerivedPosition() + nextFraction() * mScaled.end;
     if (!deviates || mProgress.pastEnd)

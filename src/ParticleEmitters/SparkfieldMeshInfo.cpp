@@ -1,7 +1,8 @@
 #include "ParticleEmitters/SparkfieldMeshInfo.h"
 
+#include "Model/SparkfieldRandom.h"
+#include "Model/SparkfieldResources.h"
 #include "ParticleEmitters/SparkfieldMeshReader.h"
-#include "ParticleEmitters/SparkfieldRandomPick.h"
 #include "SparkfieldMath.h"
 
 #include <OgreMesh.h>

@@ -1,7 +1,5 @@
 #include "ParticleEmitters/SparkfieldMeshReader.h"
 
-#include <OgreMesh.h>
-#include <OgreMeshManager.h>
 #include <OgreSubMesh.h>
 
 #include <algorithm>
@@ -32,13 +30,6 @@ std::vector<std::uint32_t> readIndicesAs(const Ogre::IndexData& data)
 }
 
 } // namespace
-
-Ogre::MeshPtr loadMesh(const Ogre::String& name)
-{
-    constexpr auto usage = Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY;
-    constexpr bool shadowed = true; // Reading then never waits for the graphics card.
-    return Ogre::MeshManager::getSingleton().load(name, Ogre::RGN_DEFAULT, usage, usage, shadowed, shadowed);
-}
 
 std::vector<std::uint32_t> readIndices(const Ogre::SubMesh& subMesh)
 {

@@ -1,6 +1,6 @@
 #include "ParticleEmitters/SparkfieldPositionEmitter.h"
 
-#include "ParticleEmitters/SparkfieldRandomPick.h"
+#include "Model/SparkfieldRandom.h"
 
 namespace Sparkfield
 {

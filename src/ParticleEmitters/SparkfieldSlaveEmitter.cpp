@@ -1,7 +1,7 @@
 #include "ParticleEmitters/SparkfieldSlaveEmitter.h"
 
+#include "Model/SparkfieldScopedValue.h"
 #include "ParticleBehaviours/SparkfieldSlaveBehaviour.h"
-#include "Runtime/SparkfieldScopedFlag.h"
 #include "SparkfieldSystem.h"
 #include "SparkfieldTechnique.h"
 
@@ -11,20 +11,9 @@ namespace Sparkfield
 namespace
 {
 
-/// Counts the slaves of slaves that are emitting, since a pool of emitted ones could chain until the stack runs out.
-class ChainLink
-{
-public:
-    ChainLink() { ++length; }
-    ~ChainLink() { --length; }
-    ChainLink(const ChainLink&) = delete;
-    ChainLink& operator=(const ChainLink&) = delete;
-
-    static bool isChainFull() { return length >= 100; }
-
-private:
-    static inline int length = 0;
-};
+/// How many slaves of slaves are emitting. A pool of emitted ones could chain until the stack runs out.
+int chainLength = 0;
+constexpr int MAX_CHAIN_LENGTH = 100;
 
 } // namespace
 
@@ -76,7 +65,7 @@ bool SlaveEmitter::passesFilter(const Particle& particle) const
 
 void SlaveEmitter::particleEmitted(ParticleTechnique*, Particle* particle)
 {
-    if (mEmitting || ChainLink::isChainFull() || !isInPlay() || !passesFilter(*particle))
+    if (mEmitting || chainLength >= MAX_CHAIN_LENGTH || !isInPlay() || !passesFilter(*particle))
         return;
 
     mMasterParticle = particle;
@@ -85,7 +74,7 @@ void SlaveEmitter::particleEmitted(ParticleTechnique*, Particle* particle)
 
     const CallScope scope;
     const ScopedFlag emitting(mEmitting);
-    const ChainLink link;
+    const ScopedValue longerChain(chainLength, chainLength + 1);
     // It is on for this one particle and off afterwards, whatever it was. `setEnabled` would touch the timers.
     mEnabled.current = false;
     const ScopedFlag enabled(mEnabled.current);

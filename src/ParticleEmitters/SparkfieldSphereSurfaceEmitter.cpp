@@ -1,6 +1,6 @@
 #include "ParticleEmitters/SparkfieldSphereSurfaceEmitter.h"
 
-#include "ParticleEmitters/SparkfieldRandomPick.h"
+#include "Model/SparkfieldRandom.h"
 
 namespace Sparkfield
 {

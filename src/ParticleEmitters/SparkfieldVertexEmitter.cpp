@@ -1,5 +1,6 @@
 #include "ParticleEmitters/SparkfieldVertexEmitter.h"
 
+#include "Model/SparkfieldResources.h"
 #include "SparkfieldMath.h"
 
 #include <OgreMesh.h>

@@ -1,6 +1,6 @@
 #include "ParticleEventHandlers/SparkfieldDoScaleEventHandler.h"
 
-#include "ParticleAffectors/SparkfieldAffectorMath.h"
+#include "Model/SparkfieldLimits.h"
 #include "SparkfieldParticle.h"
 
 namespace Sparkfield

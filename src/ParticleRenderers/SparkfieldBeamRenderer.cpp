@@ -1,6 +1,7 @@
 #include "ParticleRenderers/SparkfieldBeamRenderer.h"
 
-#include "ParticleRenderers/SparkfieldRenderLimits.h"
+#include "Model/SparkfieldLimits.h"
+#include "Model/SparkfieldRandom.h"
 #include "SparkfieldMath.h"
 #include "SparkfieldSystem.h"
 #include "SparkfieldTechnique.h"
@@ -113,10 +114,7 @@ void BeamRenderer::drawTargets(BeamRendererVisualData& beam, const Ogre::Vector3
 {
     for (std::size_t index = 0; index < beam.points.size(); ++index)
     {
-        const float z = Ogre::Math::RangeRandom(-1, 1);
-        const float y = Ogre::Math::RangeRandom(-1, 1);
-        const float x = Ogre::Math::RangeRandom(-1, 1);
-        const Ogre::Vector3 sideways = end.crossProduct({x, y, z}).normalisedCopy();
+        const Ogre::Vector3 sideways = randomPerpendicular(end);
         const float along = float(index + 1) / float(beam.points.size() + 1);
         beam.points[index].target = along * end + rendererScale * getDeviation() * sideways;
     }

@@ -1,7 +1,7 @@
 #include "ParticleRenderers/SparkfieldBillboardSet.h"
 
+#include "Model/SparkfieldLimits.h"
 #include "Model/SparkfieldPrefetch.h"
-#include "ParticleRenderers/SparkfieldRenderLimits.h"
 #include "ParticleRenderers/SparkfieldRepeatedIndices.h"
 #include "ParticleRenderers/SparkfieldVertex.h"
 #include "SparkfieldMath.h"

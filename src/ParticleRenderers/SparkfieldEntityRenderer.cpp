@@ -1,12 +1,12 @@
 #include "ParticleRenderers/SparkfieldEntityRenderer.h"
 
+#include "Model/SparkfieldResources.h"
 #include "ParticleRenderers/SparkfieldSpinTextures.h"
 #include "SparkfieldMath.h"
 #include "SparkfieldTechnique.h"
 
 #include <OgreEntity.h>
 #include <OgreMesh.h>
-#include <OgreMeshManager.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 #include <OgreSubEntity.h>
@@ -39,9 +39,7 @@ void EntityRenderer::setVisible(bool isVisible)
 
 void EntityRenderer::makeSlots(ParticleTechnique& technique, Ogre::SceneNode* parent)
 {
-    constexpr auto usage = Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY;
-    const Ogre::MeshPtr mesh = Ogre::MeshManager::getSingleton().load(
-        mMeshName, Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME, usage, usage, true, true);
+    const Ogre::MeshPtr mesh = loadMesh(mMeshName);
 
     const Ogre::Vector3 size = mesh->getBounds().getSize();
     for (std::size_t axis = 0; axis < 3; ++axis)

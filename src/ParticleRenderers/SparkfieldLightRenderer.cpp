@@ -1,5 +1,6 @@
 #include "ParticleRenderers/SparkfieldLightRenderer.h"
 
+#include "Model/SparkfieldTimers.h"
 #include "Runtime/SparkfieldRetiredLights.h"
 #include "SparkfieldMath.h"
 #include "SparkfieldTechnique.h"
@@ -69,10 +70,7 @@ void LightRenderer::_processParticle(ParticleTechnique*, Particle* particle, flo
 bool LightRenderer::flash(LightRendererVisualData& slot, float timeElapsed) const
 {
     const bool on = slot.scene.isVisible();
-    slot.flashIntervalTimer += timeElapsed;
-    const bool due = slot.flashIntervalTimer > getFlashFrequency();
-    if (due)
-        slot.flashIntervalTimer -= getFlashFrequency();
+    const bool due = passesStep(slot.flashIntervalTimer, getFlashFrequency(), timeElapsed);
 
     if (isFlashRandom())
         return due && Ogre::Math::UnitRandom() > 0.5f ? !on : on;
@@ -82,11 +80,7 @@ bool LightRenderer::flash(LightRendererVisualData& slot, float timeElapsed) cons
     else if (!on)
         return false;
 
-    slot.flashLengthTimer += timeElapsed;
-    const bool over = slot.flashLengthTimer > getFlashLength();
-    if (over)
-        slot.flashLengthTimer -= getFlashLength();
-    return !over;
+    return !passesStep(slot.flashLengthTimer, getFlashLength(), timeElapsed);
 }
 
 void LightRenderer::copyAttributesTo(ParticleRenderer* renderer)

@@ -1,6 +1,6 @@
 #include "ParticleRenderers/SparkfieldRibbonTrailRenderer.h"
 
-#include "ParticleRenderers/SparkfieldRenderLimits.h"
+#include "Model/SparkfieldLimits.h"
 #include "SparkfieldMath.h"
 #include "SparkfieldTechnique.h"
 

@@ -1,8 +1,8 @@
 #include "ParticleRenderers/SparkfieldSetRenderer.h"
 
+#include "Model/SparkfieldLimits.h"
 #include "ParticleRenderers/SparkfieldBillboardSet.h"
 #include "ParticleRenderers/SparkfieldBoxSet.h"
-#include "ParticleRenderers/SparkfieldRenderLimits.h"
 #include "ParticleRenderers/SparkfieldSphereSet.h"
 #include "SparkfieldSystem.h"
 #include "SparkfieldTechnique.h"

@@ -1,7 +1,7 @@
 #include "ParticleRenderers/SparkfieldSlotRenderer.h"
 
+#include "Model/SparkfieldLimits.h"
 #include "Model/SparkfieldUniqueName.h"
-#include "ParticleRenderers/SparkfieldRenderLimits.h"
 #include "SparkfieldSystem.h"
 #include "SparkfieldSystemManager.h"
 #include "SparkfieldTechnique.h"

@@ -1,5 +1,7 @@
 #include "SparkfieldSpatialHashing.h"
 
+#include "Model/SparkfieldTimers.h"
+
 namespace Sparkfield
 {
 
@@ -15,13 +17,8 @@ void SpatialHashing::prepare()
 
 void SpatialHashing::beginFrame(float timeElapsed)
 {
-    if (!settings.intervalSet)
-        return;
-
-    settings.intervalRemainder -= timeElapsed;
-    mRefillDue = settings.intervalRemainder < 0;
-    if (mRefillDue)
-        settings.intervalRemainder += settings.interval;
+    if (settings.intervalSet)
+        mRefillDue = runsOut(settings.intervalRemainder, settings.interval, timeElapsed);
 }
 
 void SpatialHashing::endFrame()

@@ -2,7 +2,8 @@
 
 #include "SparkfieldSystem.h"
 
-#include "Runtime/SparkfieldScopedFlag.h"
+#include "Model/SparkfieldLimits.h"
+#include "Model/SparkfieldScopedValue.h"
 #include "SparkfieldOwnedNode.h"
 #include "SparkfieldSystemFactory.h"
 #include "SparkfieldSystemManager.h"
@@ -425,7 +426,7 @@ const Ogre::String& ParticleSystem::getMovableType() const
 
 void ParticleSystem::setRenderQueueGroup(Ogre::uint8 queueId)
 {
-    Ogre::MovableObject::setRenderQueueGroup(std::min<Ogre::uint8>(queueId, Ogre::RENDER_QUEUE_MAX));
+    Ogre::MovableObject::setRenderQueueGroup(limitRenderQueueGroup(queueId));
     mTechniques.forEach([queueId](ParticleTechnique& technique) { technique.setRenderQueueGroup(queueId); });
 }
 

@@ -1,6 +1,6 @@
 #include "SparkfieldSystemController.h"
 
-#include "Runtime/SparkfieldScopedFlag.h"
+#include "Model/SparkfieldScopedValue.h"
 #include "SparkfieldSystem.h"
 #include "SparkfieldSystemManager.h"
 

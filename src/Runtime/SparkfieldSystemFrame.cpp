@@ -2,7 +2,7 @@
 
 #include "SparkfieldSystem.h"
 
-#include "Runtime/SparkfieldScopedFlag.h"
+#include "Model/SparkfieldScopedValue.h"
 #include "SparkfieldMath.h"
 
 #include <OgreCamera.h>

@@ -2,7 +2,7 @@
 
 #include "SparkfieldTechnique.h"
 
-#include "Model/SparkfieldResourceGroup.h"
+#include "Model/SparkfieldResources.h"
 #include "Model/SparkfieldSoftMaterial.h"
 #include "SparkfieldMath.h"
 #include "SparkfieldSystem.h"

@@ -2,8 +2,8 @@
 
 #include "SparkfieldTechnique.h"
 
+#include "Model/SparkfieldScopedValue.h"
 #include "Runtime/SparkfieldParticleSorter.h"
-#include "Runtime/SparkfieldScopedFlag.h"
 #include "Runtime/SparkfieldTechniquePipeline.h"
 #include "SparkfieldSystem.h"
 

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "SparkfieldMath.h"
+
 #include <OgreColourValue.h>
 #include <OgreRenderQueue.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
-// What every renderer does to a value before OGRE gets it.
+// What keeps a value within the range that OGRE can take.
 namespace Sparkfield
 {
 
@@ -21,6 +24,25 @@ inline Ogre::ColourValue clampColour(const Ogre::ColourValue& colour)
 {
     const auto clamp = [](float component) { return std::min(std::max(0.0f, component), 1.0f); };
     return Ogre::ColourValue(clamp(colour.r), clamp(colour.g), clamp(colour.b), clamp(colour.a));
+}
+
+/// For a value that feeds on itself from frame to frame: it stops growing before it can overflow and turn into NaN.
+inline void assignUnlessRunaway(Ogre::Vector3& target, const Ogre::Vector3& value)
+{
+    if (isPlaceable(value))
+        target = value;
+}
+
+inline void assignUnlessRunaway(float& target, float value)
+{
+    if (std::abs(value) <= std::max(WORLD_LIMIT, std::abs(target)))
+        target = value;
+}
+
+inline void assignUnlessRunaway(Ogre::Quaternion& target, const Ogre::Quaternion& value)
+{
+    if (value.Dot(value) <= WORLD_LIMIT)
+        target = value;
 }
 
 } // namespace Sparkfield
