@@ -7,13 +7,12 @@ namespace Sparkfield
 
 const PropertyTable& SceneDecoratorExtern::getPropertyTable()
 {
-    using Self = SceneDecoratorExtern;
+    using T = SceneDecoratorExtern;
     static const PropertyTable table{
-        Property::value({Keyword::MeshName, Keyword::SceneMeshName}, &Self::getMeshName, &Self::setMeshName, ""),
-        Property::value({Keyword::Material, Keyword::SceneMaterialName}, &Self::getMaterialName, &Self::setMaterialName,
-                        ""),
-        Property::value({Keyword::SceneNodeScale}, &Self::getScale, &Self::setScale, Ogre::Vector3::UNIT_SCALE),
-        Property::value({Keyword::SceneNodePosition}, &Self::getPosition, &Self::setPosition, Ogre::Vector3::ZERO),
+        Property::value({Keyword::MeshName, Keyword::SceneMeshName}, &T::getMeshName, &T::setMeshName, ""),
+        Property::value({Keyword::Material, Keyword::SceneMaterialName}, &T::getMaterialName, &T::setMaterialName, ""),
+        Property::value({Keyword::SceneNodeScale}, &T::getScale, &T::setScale, Ogre::Vector3::UNIT_SCALE),
+        Property::value({Keyword::SceneNodePosition}, &T::getPosition, &T::setPosition, Ogre::Vector3::ZERO),
     };
     return table;
 }

@@ -38,7 +38,7 @@ void AlignAffector::_affect(ParticleTechnique* technique, Particle* particle, fl
 void AlignAffector::copyAttributesTo(ParticleAffector* affector)
 {
     ParticleAffector::copyAttributesTo(affector);
-    static_cast<AlignAffector&>(*affector).mResize = mResize;
+    static_cast<AlignAffector*>(affector)->mResize = mResize;
 }
 
 } // namespace Sparkfield

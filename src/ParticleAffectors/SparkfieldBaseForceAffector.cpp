@@ -6,9 +6,9 @@ namespace Sparkfield
 void BaseForceAffector::copyAttributesTo(ParticleAffector* affector)
 {
     ParticleAffector::copyAttributesTo(affector);
-    auto& target = static_cast<BaseForceAffector&>(*affector);
-    target.mForceVector = mForceVector;
-    target.mForceApplication = mForceApplication;
+    auto* target = static_cast<BaseForceAffector*>(affector);
+    target->mForceVector = mForceVector;
+    target->mForceApplication = mForceApplication;
 }
 
 } // namespace Sparkfield

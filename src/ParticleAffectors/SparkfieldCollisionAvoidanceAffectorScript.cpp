@@ -7,9 +7,9 @@ namespace Sparkfield
 
 const PropertyTable& CollisionAvoidanceAffector::getPropertyTable()
 {
+    using T = CollisionAvoidanceAffector;
     static const PropertyTable table{
-        Property::value({Keyword::AvoidanceRadius}, &NeighbourAffector::getRadius, &NeighbourAffector::setRadius,
-                        DEFAULT_RADIUS),
+        Property::value({Keyword::AvoidanceRadius}, &T::getRadius, &T::setRadius, DEFAULT_RADIUS),
     };
     return table;
 }

@@ -23,9 +23,9 @@ BlockPass ColourAffector::_getBlockPass() const
 void ColourAffector::copyAttributesTo(ParticleAffector* affector)
 {
     ParticleAffector::copyAttributesTo(affector);
-    auto& target = static_cast<ColourAffector&>(*affector);
-    target.mColours = mColours;
-    target.mColourOperation = mColourOperation;
+    auto* target = static_cast<ColourAffector*>(affector);
+    target->mColours = mColours;
+    target->mColourOperation = mColourOperation;
 }
 
 } // namespace Sparkfield

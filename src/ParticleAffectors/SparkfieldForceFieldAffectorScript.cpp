@@ -8,13 +8,13 @@ namespace Sparkfield
 namespace
 {
 
-using Affector = ForceFieldAffector;
+using T = ForceFieldAffector;
 
 /// Reading a script generates nothing.
 template <class Value>
-auto suppressed(void (Affector::*set)(Value))
+auto suppressed(void (T::*set)(Value))
 {
-    return [set](Affector& affector, Value value)
+    return [set](T& affector, Value value)
     {
         affector.suppressGeneration(true);
         (affector.*set)(value);
@@ -23,10 +23,10 @@ auto suppressed(void (Affector::*set)(Value))
 }
 
 /// Either movement line switches the swing on, so one is needed even when both values are the defaults.
-bool needsMovementLine(const Affector& affector)
+bool needsMovementLine(const T& affector)
 {
-    return affector.getMovement() != Affector::DEFAULT_MOVEMENT ||
-           (affector.isMovementSet() && affector.getMovementFrequency() == Affector::DEFAULT_MOVEMENT_FREQUENCY);
+    return affector.getMovement() != T::DEFAULT_MOVEMENT ||
+           (affector.isMovementSet() && affector.getMovementFrequency() == T::DEFAULT_MOVEMENT_FREQUENCY);
 }
 
 } // namespace
@@ -35,30 +35,24 @@ const PropertyTable& ForceFieldAffector::getPropertyTable()
 {
     using Type = ForceField::ForceFieldType;
     static const PropertyTable table{
-        Property::choice(
-            {Keyword::ForcefieldType}, &Affector::getForceFieldType, suppressed(&Affector::setForceFieldType),
-            {{Keyword::Realtime, Type::Realtime}, {Keyword::Matrix, Type::Matrix}}, DEFAULT_FORCEFIELD_TYPE),
-        Property::value({Keyword::Delta}, &Affector::getDelta, &Affector::setDelta, DEFAULT_DELTA),
-        Property::value({Keyword::Force}, &Affector::getScaleForce, &Affector::setScaleForce, DEFAULT_FORCE),
-        Property::value({Keyword::Octaves}, &Affector::getOctaves, suppressed(&Affector::setOctaves), DEFAULT_OCTAVES),
-        Property::value({Keyword::Frequency}, &Affector::getFrequency, suppressed(&Affector::setFrequency),
-                        DEFAULT_FREQUENCY),
-        Property::value({Keyword::Amplitude}, &Affector::getAmplitude, suppressed(&Affector::setAmplitude),
-                        DEFAULT_AMPLITUDE),
-        Property::value({Keyword::Persistence}, &Affector::getPersistence, suppressed(&Affector::setPersistence),
+        Property::choice({Keyword::ForcefieldType}, &T::getForceFieldType, suppressed(&T::setForceFieldType),
+                         {{Keyword::Realtime, Type::Realtime}, {Keyword::Matrix, Type::Matrix}},
+                         DEFAULT_FORCEFIELD_TYPE),
+        Property::value({Keyword::Delta}, &T::getDelta, &T::setDelta, DEFAULT_DELTA),
+        Property::value({Keyword::Force}, &T::getScaleForce, &T::setScaleForce, DEFAULT_FORCE),
+        Property::value({Keyword::Octaves}, &T::getOctaves, suppressed(&T::setOctaves), DEFAULT_OCTAVES),
+        Property::value({Keyword::Frequency}, &T::getFrequency, suppressed(&T::setFrequency), DEFAULT_FREQUENCY),
+        Property::value({Keyword::Amplitude}, &T::getAmplitude, suppressed(&T::setAmplitude), DEFAULT_AMPLITUDE),
+        Property::value({Keyword::Persistence}, &T::getPersistence, suppressed(&T::setPersistence),
                         DEFAULT_PERSISTENCE),
-        Property::value({Keyword::ForcefieldSize}, &Affector::getForceFieldSize,
-                        suppressed(&Affector::setForceFieldSize), DEFAULT_FORCEFIELDSIZE),
-        Property::value({Keyword::Worldsize}, &Affector::getWorldSize, suppressed(&Affector::setWorldSize),
-                        DEFAULT_WORLDSIZE),
-        Property::value({Keyword::IgnoreNegativeX}, &Affector::getIgnoreNegativeX, &Affector::setIgnoreNegativeX,
-                        false),
-        Property::value({Keyword::IgnoreNegativeY}, &Affector::getIgnoreNegativeY, &Affector::setIgnoreNegativeY,
-                        false),
-        Property::value({Keyword::IgnoreNegativeZ}, &Affector::getIgnoreNegativeZ, &Affector::setIgnoreNegativeZ,
-                        false),
-        Property::value({Keyword::Movement}, &Affector::getMovement, &Affector::setMovement, &needsMovementLine),
-        Property::value({Keyword::MovementFrequency}, &Affector::getMovementFrequency, &Affector::setMovementFrequency,
+        Property::value({Keyword::ForcefieldSize}, &T::getForceFieldSize, suppressed(&T::setForceFieldSize),
+                        DEFAULT_FORCEFIELDSIZE),
+        Property::value({Keyword::Worldsize}, &T::getWorldSize, suppressed(&T::setWorldSize), DEFAULT_WORLDSIZE),
+        Property::value({Keyword::IgnoreNegativeX}, &T::getIgnoreNegativeX, &T::setIgnoreNegativeX, false),
+        Property::value({Keyword::IgnoreNegativeY}, &T::getIgnoreNegativeY, &T::setIgnoreNegativeY, false),
+        Property::value({Keyword::IgnoreNegativeZ}, &T::getIgnoreNegativeZ, &T::setIgnoreNegativeZ, false),
+        Property::value({Keyword::Movement}, &T::getMovement, &T::setMovement, &needsMovementLine),
+        Property::value({Keyword::MovementFrequency}, &T::getMovementFrequency, &T::setMovementFrequency,
                         DEFAULT_MOVEMENT_FREQUENCY),
     };
     return table;

@@ -72,11 +72,11 @@ BlockPass GeometryRotator::_getBlockPass() const
 void GeometryRotator::copyAttributesTo(ParticleAffector* affector)
 {
     ParticleAffector::copyAttributesTo(affector);
-    auto& target = static_cast<GeometryRotator&>(*affector);
-    target.mRotationAxis = mRotationAxis;
-    target.mRotationAxisSet = mRotationAxisSet;
-    target.mRotationSpeed = mRotationSpeed;
-    target.mUseOwnRotationSpeed = mUseOwnRotationSpeed;
+    auto* target = static_cast<GeometryRotator*>(affector);
+    target->mRotationAxis = mRotationAxis;
+    target->mRotationAxisSet = mRotationAxisSet;
+    target->mRotationSpeed = mRotationSpeed;
+    target->mUseOwnRotationSpeed = mUseOwnRotationSpeed;
 }
 
 } // namespace Sparkfield

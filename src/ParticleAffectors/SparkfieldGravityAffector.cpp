@@ -32,7 +32,7 @@ BlockPass GravityAffector::_getBlockPass() const
 void GravityAffector::copyAttributesTo(ParticleAffector* affector)
 {
     ParticleAffector::copyAttributesTo(affector);
-    static_cast<GravityAffector&>(*affector).mGravity = mGravity;
+    static_cast<GravityAffector*>(affector)->mGravity = mGravity;
 }
 
 } // namespace Sparkfield

@@ -7,13 +7,13 @@ namespace Sparkfield
 
 const PropertyTable& InterParticleCollider::getPropertyTable()
 {
+    using T = InterParticleCollider;
     using Response = InterParticleCollisionResponse;
     static const PropertyTable table{
-        Property::value({Keyword::Adjustment, Keyword::IpAdjustment}, &InterParticleCollider::getAdjustment,
-                        &InterParticleCollider::setAdjustment, DEFAULT_ADJUSTMENT),
+        Property::value({Keyword::Adjustment, Keyword::IpAdjustment}, &T::getAdjustment, &T::setAdjustment,
+                        DEFAULT_ADJUSTMENT),
         Property::choice({Keyword::CollisionResponse, Keyword::IpCollisionResponse},
-                         &InterParticleCollider::getInterParticleCollisionResponse,
-                         &InterParticleCollider::setInterParticleCollisionResponse,
+                         &T::getInterParticleCollisionResponse, &T::setInterParticleCollisionResponse,
                          {{Keyword::AverageVelocity, Response::AverageVelocity},
                           {Keyword::AngleBasedVelocity, Response::AngleBasedVelocity}},
                          DEFAULT_COLLISION_RESPONSE),

@@ -22,7 +22,7 @@ BlockPass JetAffector::_getBlockPass() const
 void JetAffector::copyAttributesTo(ParticleAffector* affector)
 {
     ParticleAffector::copyAttributesTo(affector);
-    static_cast<JetAffector&>(*affector).mAcceleration = mAcceleration;
+    static_cast<JetAffector*>(affector)->mAcceleration = mAcceleration;
 }
 
 } // namespace Sparkfield

@@ -89,11 +89,11 @@ void LineAffector::_postProcessParticles(ParticleTechnique*, float)
 void LineAffector::copyAttributesTo(ParticleAffector* affector)
 {
     ParticleAffector::copyAttributesTo(affector);
-    auto& target = static_cast<LineAffector&>(*affector);
-    target.setMaxDeviation(mMaxDeviation);
-    target.mEnd = mEnd;
-    target.mTimeStep = mTimeStep;
-    target.mDrift = mDrift;
+    auto* target = static_cast<LineAffector*>(affector);
+    target->setMaxDeviation(mMaxDeviation);
+    target->mEnd = mEnd;
+    target->mTimeStep = mTimeStep;
+    target->mDrift = mDrift;
 }
 
 } // namespace Sparkfield

@@ -31,9 +31,9 @@ BlockPass ParticleFollower::_getBlockPass() const
 void ParticleFollower::copyAttributesTo(ParticleAffector* affector)
 {
     ParticleAffector::copyAttributesTo(affector);
-    auto& target = static_cast<ParticleFollower&>(*affector);
-    target.mMinDistance = mMinDistance;
-    target.mMaxDistance = mMaxDistance;
+    auto* target = static_cast<ParticleFollower*>(affector);
+    target->mMinDistance = mMinDistance;
+    target->mMaxDistance = mMaxDistance;
 }
 
 } // namespace Sparkfield

@@ -38,7 +38,7 @@ BlockPass PathFollower::_getBlockPass() const
 void PathFollower::copyAttributesTo(ParticleAffector* affector)
 {
     ParticleAffector::copyAttributesTo(affector);
-    static_cast<PathFollower&>(*affector).mSpline = mSpline;
+    static_cast<PathFollower*>(affector)->mSpline = mSpline;
 }
 
 } // namespace Sparkfield

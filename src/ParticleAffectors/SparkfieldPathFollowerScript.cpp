@@ -22,8 +22,9 @@ std::vector<Ogre::Vector3> pointsOf(const PathFollower& follower)
 
 const PropertyTable& PathFollower::getPropertyTable()
 {
+    using T = PathFollower;
     static const PropertyTable table{
-        Property::repeated({Keyword::PathFollowerPoint}, pointsOf, &PathFollower::addPoint),
+        Property::repeated({Keyword::PathFollowerPoint}, pointsOf, &T::addPoint),
     };
     return table;
 }

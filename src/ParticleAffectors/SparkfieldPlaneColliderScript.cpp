@@ -7,12 +7,12 @@ namespace Sparkfield
 
 const PropertyTable& PlaneCollider::getPropertyTable()
 {
-    static const PropertyTable table{
-        BaseCollider::getPropertyTable(),
-        {
-            Property::value({Keyword::Normal, Keyword::PlaneColliderNormal}, &PlaneCollider::getNormal,
-                            &PlaneCollider::setNormal, DEFAULT_NORMAL),
-        }};
+    using T = PlaneCollider;
+    static const PropertyTable table{BaseCollider::getPropertyTable(),
+                                     {
+                                         Property::value({Keyword::Normal, Keyword::PlaneColliderNormal}, &T::getNormal,
+                                                         &T::setNormal, DEFAULT_NORMAL),
+                                     }};
     return table;
 }
 

@@ -37,10 +37,10 @@ void Randomiser::_postProcessParticles(ParticleTechnique*, float)
 void Randomiser::copyAttributesTo(ParticleAffector* affector)
 {
     ParticleAffector::copyAttributesTo(affector);
-    auto& target = static_cast<Randomiser&>(*affector);
-    target.mMaxDeviation = mMaxDeviation;
-    target.setTimeStep(mTimeStep);
-    target.mRandomDirection = mRandomDirection;
+    auto* target = static_cast<Randomiser*>(affector);
+    target->mMaxDeviation = mMaxDeviation;
+    target->setTimeStep(mTimeStep);
+    target->mRandomDirection = mRandomDirection;
 }
 
 } // namespace Sparkfield

@@ -24,7 +24,7 @@ BlockPass Scale2Affector::_getBlockPass() const
 void Scale2Affector::copyAttributesTo(ParticleAffector* affector)
 {
     ParticleAffector::copyAttributesTo(affector);
-    static_cast<Scale2Affector&>(*affector).mScales = mScales;
+    static_cast<Scale2Affector*>(affector)->mScales = mScales;
 }
 
 } // namespace Sparkfield

@@ -52,12 +52,12 @@ BlockPass ScaleAffector::_getBlockPass() const
 void ScaleAffector::copyAttributesTo(ParticleAffector* affector)
 {
     ParticleAffector::copyAttributesTo(affector);
-    auto& target = static_cast<ScaleAffector&>(*affector);
-    target.mScaleX = mScaleX;
-    target.mScaleY = mScaleY;
-    target.mScaleZ = mScaleZ;
-    target.mScaleXYZ = mScaleXYZ;
-    target.mSinceStartSystem = mSinceStartSystem;
+    auto* target = static_cast<ScaleAffector*>(affector);
+    target->mScaleX = mScaleX;
+    target->mScaleY = mScaleY;
+    target->mScaleZ = mScaleZ;
+    target->mScaleXYZ = mScaleXYZ;
+    target->mSinceStartSystem = mSinceStartSystem;
 }
 
 } // namespace Sparkfield

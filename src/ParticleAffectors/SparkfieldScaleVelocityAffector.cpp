@@ -30,10 +30,10 @@ BlockPass ScaleVelocityAffector::_getBlockPass() const
 void ScaleVelocityAffector::copyAttributesTo(ParticleAffector* affector)
 {
     ParticleAffector::copyAttributesTo(affector);
-    auto& target = static_cast<ScaleVelocityAffector&>(*affector);
-    target.mScaleVelocity = mScaleVelocity;
-    target.mSinceStartSystem = mSinceStartSystem;
-    target.mStopAtFlip = mStopAtFlip;
+    auto* target = static_cast<ScaleVelocityAffector*>(affector);
+    target->mScaleVelocity = mScaleVelocity;
+    target->mSinceStartSystem = mSinceStartSystem;
+    target->mStopAtFlip = mStopAtFlip;
 }
 
 } // namespace Sparkfield

@@ -38,11 +38,11 @@ BlockPass SineForceAffector::_getBlockPass() const
 void SineForceAffector::copyAttributesTo(ParticleAffector* affector)
 {
     BaseForceAffector::copyAttributesTo(affector);
-    auto& target = static_cast<SineForceAffector&>(*affector);
-    target.mFrequencyMin = mFrequencyMin;
-    target.mFrequencyMax = mFrequencyMax;
-    target.mFrequency = mFrequency;
-    target.mAngle = mAngle;
+    auto* target = static_cast<SineForceAffector*>(affector);
+    target->mFrequencyMin = mFrequencyMin;
+    target->mFrequencyMax = mFrequencyMax;
+    target->mFrequency = mFrequency;
+    target->mAngle = mAngle;
 }
 
 } // namespace Sparkfield

@@ -7,13 +7,13 @@ namespace Sparkfield
 
 const PropertyTable& SphereCollider::getPropertyTable()
 {
+    using T = SphereCollider;
     static const PropertyTable table{
         BaseCollider::getPropertyTable(),
         {
-            Property::value({Keyword::Radius, Keyword::SphereColliderRadius}, &SphereCollider::getRadius,
-                            &SphereCollider::setRadius, DEFAULT_RADIUS),
-            Property::value({Keyword::InnerCollision}, &SphereCollider::isInnerCollision,
-                            &SphereCollider::setInnerCollision, false),
+            Property::value({Keyword::Radius, Keyword::SphereColliderRadius}, &T::getRadius, &T::setRadius,
+                            DEFAULT_RADIUS),
+            Property::value({Keyword::InnerCollision}, &T::isInnerCollision, &T::setInnerCollision, false),
         }};
     return table;
 }

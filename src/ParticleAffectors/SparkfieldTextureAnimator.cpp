@@ -107,13 +107,13 @@ std::uint16_t TextureAnimator::randomIndex() const
 void TextureAnimator::copyAttributesTo(ParticleAffector* affector)
 {
     ParticleAffector::copyAttributesTo(affector);
-    auto& target = static_cast<TextureAnimator&>(*affector);
-    target.mTimeStep = mTimeStep;
-    target.mTimeStepSet = mTimeStepSet;
-    target.mAnimationType = mAnimationType;
-    target.mStart = mStart;
-    target.mEnd = mEnd;
-    target.mStartRandom = mStartRandom;
+    auto* target = static_cast<TextureAnimator*>(affector);
+    target->mTimeStep = mTimeStep;
+    target->mTimeStepSet = mTimeStepSet;
+    target->mAnimationType = mAnimationType;
+    target->mStart = mStart;
+    target->mEnd = mEnd;
+    target->mStartRandom = mStartRandom;
 }
 
 } // namespace Sparkfield

@@ -51,10 +51,10 @@ BlockPass TextureRotator::_getBlockPass() const
 void TextureRotator::copyAttributesTo(ParticleAffector* affector)
 {
     ParticleAffector::copyAttributesTo(affector);
-    auto& target = static_cast<TextureRotator&>(*affector);
-    target.mRotation = mRotation;
-    target.mRotationSpeed = mRotationSpeed;
-    target.mUseOwnRotationSpeed = mUseOwnRotationSpeed;
+    auto* target = static_cast<TextureRotator*>(affector);
+    target->mRotation = mRotation;
+    target->mRotationSpeed = mRotationSpeed;
+    target->mUseOwnRotationSpeed = mUseOwnRotationSpeed;
 }
 
 } // namespace Sparkfield

@@ -7,9 +7,10 @@ namespace Sparkfield
 
 const PropertyTable& VelocityMatchingAffector::getPropertyTable()
 {
+    using T = VelocityMatchingAffector;
     static const PropertyTable table{
-        Property::value({Keyword::Radius, Keyword::VelocityMatchingRadius}, &NeighbourAffector::getRadius,
-                        &NeighbourAffector::setRadius, DEFAULT_RADIUS),
+        Property::value({Keyword::Radius, Keyword::VelocityMatchingRadius}, &T::getRadius, &T::setRadius,
+                        DEFAULT_RADIUS),
     };
     return table;
 }

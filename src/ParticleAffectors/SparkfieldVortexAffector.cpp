@@ -35,10 +35,10 @@ BlockPass VortexAffector::_getBlockPass() const
 void VortexAffector::copyAttributesTo(ParticleAffector* affector)
 {
     ParticleAffector::copyAttributesTo(affector);
-    auto& target = static_cast<VortexAffector&>(*affector);
-    target.mRotation = mRotation;
-    target.mRotationVector = mRotationVector;
-    target.mRotationSpeed = mRotationSpeed;
+    auto* target = static_cast<VortexAffector*>(affector);
+    target->mRotation = mRotation;
+    target->mRotationVector = mRotationVector;
+    target->mRotationSpeed = mRotationSpeed;
 }
 
 } // namespace Sparkfield

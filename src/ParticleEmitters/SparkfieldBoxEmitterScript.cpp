@@ -7,13 +7,11 @@ namespace Sparkfield
 
 const PropertyTable& BoxEmitter::getPropertyTable()
 {
+    using T = BoxEmitter;
     static const PropertyTable table{
-        Property::value({Keyword::BoxWidth, Keyword::BoxEmWidth}, &BoxEmitter::getWidth, &BoxEmitter::setWidth,
-                        DEFAULT_WIDTH),
-        Property::value({Keyword::BoxHeight, Keyword::BoxEmHeight}, &BoxEmitter::getHeight, &BoxEmitter::setHeight,
-                        DEFAULT_HEIGHT),
-        Property::value({Keyword::BoxDepth, Keyword::BoxEmDepth}, &BoxEmitter::getDepth, &BoxEmitter::setDepth,
-                        DEFAULT_DEPTH),
+        Property::value({Keyword::BoxWidth, Keyword::BoxEmWidth}, &T::getWidth, &T::setWidth, DEFAULT_WIDTH),
+        Property::value({Keyword::BoxHeight, Keyword::BoxEmHeight}, &T::getHeight, &T::setHeight, DEFAULT_HEIGHT),
+        Property::value({Keyword::BoxDepth, Keyword::BoxEmDepth}, &T::getDepth, &T::setDepth, DEFAULT_DEPTH),
     };
     return table;
 }

@@ -29,16 +29,14 @@ void writeNormal(const CircleEmitter& circle, const PropertyWriter& out)
 
 const PropertyTable& CircleEmitter::getPropertyTable()
 {
+    using T = CircleEmitter;
     static const PropertyTable table{
-        Property::value({Keyword::Radius, Keyword::CircleEmRadius}, &CircleEmitter::getRadius,
-                        &CircleEmitter::setRadius, DEFAULT_RADIUS),
-        Property::value({Keyword::Step, Keyword::CircleEmStep}, &CircleEmitter::getStep, &CircleEmitter::setStep,
-                        DEFAULT_STEP),
+        Property::value({Keyword::Radius, Keyword::CircleEmRadius}, &T::getRadius, &T::setRadius, DEFAULT_RADIUS),
+        Property::value({Keyword::Step, Keyword::CircleEmStep}, &T::getStep, &T::setStep, DEFAULT_STEP),
         // In an emitter section the short form never gets here: it is the spread that all emitters have.
-        Property::value({Keyword::CircleEmAngle, Keyword::Angle}, &CircleEmitter::getCircleAngle,
-                        &CircleEmitter::setCircleAngle, DEFAULT_ANGLE),
-        Property::value({Keyword::EmitRandom, Keyword::CircleEmRandom}, &CircleEmitter::isRandom,
-                        &CircleEmitter::setRandom, DEFAULT_RANDOM),
+        Property::value({Keyword::CircleEmAngle, Keyword::Angle}, &T::getCircleAngle, &T::setCircleAngle,
+                        DEFAULT_ANGLE),
+        Property::value({Keyword::EmitRandom, Keyword::CircleEmRandom}, &T::isRandom, &T::setRandom, DEFAULT_RANDOM),
         Property::custom({Keyword::Normal, Keyword::CircleEmNormal}, readNormal, writeNormal),
     };
     return table;

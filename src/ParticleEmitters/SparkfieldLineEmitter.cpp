@@ -90,9 +90,9 @@ void LineEmitter::_initParticleDirection(Particle* particle)
 void LineEmitter::copyAttributesTo(ParticleEmitter* emitter)
 {
     ParticleEmitter::copyAttributesTo(emitter);
-    auto* copy = static_cast<LineEmitter*>(emitter);
-    copy->mLine = mLine;
-    copy->rescale();
+    auto* target = static_cast<LineEmitter*>(emitter);
+    target->mLine = mLine;
+    target->rescale();
 }
 
 } // namespace Sparkfield

@@ -7,14 +7,15 @@ namespace Sparkfield
 
 const PropertyTable& LineEmitter::getPropertyTable()
 {
+    using T = LineEmitter;
     static const PropertyTable table{
-        Property::value({Keyword::End, Keyword::LineEmEnd}, &LineEmitter::getEnd, &LineEmitter::setEnd, DEFAULT_END),
-        Property::value({Keyword::MinIncrement, Keyword::LineEmMinIncrement}, &LineEmitter::getMinIncrement,
-                        &LineEmitter::setMinIncrement, DEFAULT_MIN_INCREMENT),
-        Property::value({Keyword::MaxIncrement, Keyword::LineEmMaxIncrement}, &LineEmitter::getMaxIncrement,
-                        &LineEmitter::setMaxIncrement, DEFAULT_MAX_INCREMENT),
-        Property::value({Keyword::MaxDeviation, Keyword::LineEmMaxDeviation}, &LineEmitter::getMaxDeviation,
-                        &LineEmitter::setMaxDeviation, DEFAULT_MAX_DEVIATION),
+        Property::value({Keyword::End, Keyword::LineEmEnd}, &T::getEnd, &T::setEnd, DEFAULT_END),
+        Property::value({Keyword::MinIncrement, Keyword::LineEmMinIncrement}, &T::getMinIncrement, &T::setMinIncrement,
+                        DEFAULT_MIN_INCREMENT),
+        Property::value({Keyword::MaxIncrement, Keyword::LineEmMaxIncrement}, &T::getMaxIncrement, &T::setMaxIncrement,
+                        DEFAULT_MAX_INCREMENT),
+        Property::value({Keyword::MaxDeviation, Keyword::LineEmMaxDeviation}, &T::getMaxDeviation, &T::setMaxDeviation,
+                        DEFAULT_MAX_DEVIATION),
     };
     return table;
 }

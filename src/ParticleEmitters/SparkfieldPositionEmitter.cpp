@@ -39,9 +39,9 @@ void PositionEmitter::_initParticlePosition(Particle* particle)
 void PositionEmitter::copyAttributesTo(ParticleEmitter* emitter)
 {
     ParticleEmitter::copyAttributesTo(emitter);
-    auto* copy = static_cast<PositionEmitter*>(emitter);
-    copy->mRandomized = mRandomized;
-    copy->mPositions = mPositions;
+    auto* target = static_cast<PositionEmitter*>(emitter);
+    target->mRandomized = mRandomized;
+    target->mPositions = mPositions;
 }
 
 } // namespace Sparkfield

@@ -7,10 +7,10 @@ namespace Sparkfield
 
 const PropertyTable& PositionEmitter::getPropertyTable()
 {
+    using T = PositionEmitter;
     static const PropertyTable table{
-        Property::value({Keyword::RandomPosition}, &PositionEmitter::isRandomized, &PositionEmitter::setRandomized,
-                        DEFAULT_RANDOMIZE),
-        Property::repeated({Keyword::AddPosition}, &PositionEmitter::getPositions, &PositionEmitter::addPosition),
+        Property::value({Keyword::RandomPosition}, &T::isRandomized, &T::setRandomized, DEFAULT_RANDOMIZE),
+        Property::repeated({Keyword::AddPosition}, &T::getPositions, &T::addPosition),
     };
     return table;
 }

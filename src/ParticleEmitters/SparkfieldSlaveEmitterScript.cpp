@@ -7,11 +7,11 @@ namespace Sparkfield
 
 const PropertyTable& SlaveEmitter::getPropertyTable()
 {
+    using T = SlaveEmitter;
     static const PropertyTable table{
-        Property::value({Keyword::MasterTechniqueName}, &SlaveEmitter::getMasterTechniqueName,
-                        &SlaveEmitter::setMasterTechniqueName, ""),
-        Property::value({Keyword::MasterEmitterName}, &SlaveEmitter::getMasterEmitterName,
-                        &SlaveEmitter::setMasterEmitterName, &SlaveEmitter::isMasterEmitterNameSet),
+        Property::value({Keyword::MasterTechniqueName}, &T::getMasterTechniqueName, &T::setMasterTechniqueName, ""),
+        Property::value({Keyword::MasterEmitterName}, &T::getMasterEmitterName, &T::setMasterEmitterName,
+                        &T::isMasterEmitterNameSet),
     };
     return table;
 }

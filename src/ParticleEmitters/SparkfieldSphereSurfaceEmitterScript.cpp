@@ -7,9 +7,10 @@ namespace Sparkfield
 
 const PropertyTable& SphereSurfaceEmitter::getPropertyTable()
 {
+    using T = SphereSurfaceEmitter;
     static const PropertyTable table{
-        Property::value({Keyword::Radius, Keyword::SphereSurfaceEmRadius}, &SphereSurfaceEmitter::getRadius,
-                        &SphereSurfaceEmitter::setRadius, DEFAULT_RADIUS),
+        Property::value({Keyword::Radius, Keyword::SphereSurfaceEmRadius}, &T::getRadius, &T::setRadius,
+                        DEFAULT_RADIUS),
     };
     return table;
 }

@@ -7,10 +7,10 @@ namespace Sparkfield
 
 const PropertyTable& DoAffectorEventHandler::getPropertyTable()
 {
-    using Self = DoAffectorEventHandler;
+    using T = DoAffectorEventHandler;
     static const PropertyTable table{
-        Property::value({Keyword::ForceAffector}, &Self::getAffectorName, &Self::setAffectorName, ""),
-        Property::value({Keyword::PrePost}, &Self::getPrePost, &Self::setPrePost, DEFAULT_PRE_POST),
+        Property::value({Keyword::ForceAffector}, &T::getAffectorName, &T::setAffectorName, ""),
+        Property::value({Keyword::PrePost}, &T::getPrePost, &T::setPrePost, DEFAULT_PRE_POST),
     };
     return table;
 }

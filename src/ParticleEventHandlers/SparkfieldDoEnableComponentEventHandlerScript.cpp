@@ -7,12 +7,13 @@ namespace Sparkfield
 
 const PropertyTable& DoEnableComponentEventHandler::getPropertyTable()
 {
+    using T = DoEnableComponentEventHandler;
     static const Words<ComponentType> words{{Keyword::EmitterComponent, COMPONENT_EMITTER},
                                             {Keyword::AffectorComponent, COMPONENT_AFFECTOR},
                                             {Keyword::ObserverComponent, COMPONENT_OBSERVER},
                                             {Keyword::TechniqueComponent, COMPONENT_TECHNIQUE}};
 
-    const auto read = [](DoEnableComponentEventHandler& handler, const PropertyReader& in)
+    const auto read = [](T& handler, const PropertyReader& in)
     {
         Ogre::String word;
         if (!in.expectAtMost(3) || in.size() < 3 || !in.get(0, word))
@@ -21,7 +22,7 @@ const PropertyTable& DoEnableComponentEventHandler::getPropertyTable()
         words.find(word, handler.mComponentType); // An unknown word keeps the type, and is no error.
         return in.get(1, handler.mComponentName) && in.get(2, handler.mComponentEnabled);
     };
-    const auto write = [](const DoEnableComponentEventHandler& handler, const PropertyWriter& out)
+    const auto write = [](const T& handler, const PropertyWriter& out)
     { out.write(words.wordFor(handler.mComponentType), handler.mComponentName, handler.mComponentEnabled); };
 
     static const PropertyTable table{Property::custom({Keyword::EnableComponent}, read, write).withWords(words.all())};

@@ -7,24 +7,22 @@ namespace Sparkfield
 
 const PropertyTable& DoPlacementParticleEventHandler::getPropertyTable()
 {
-    using Self = DoPlacementParticleEventHandler;
+    using T = DoPlacementParticleEventHandler;
     static const PropertyTable table{
-        Property::value({Keyword::ForceEmitter}, &Self::getForceEmitterName, &Self::setForceEmitterName, ""),
-        Property::value({Keyword::NumberOfParticles}, &Self::getNumberOfParticles, &Self::setNumberOfParticles,
+        Property::value({Keyword::ForceEmitter}, &T::getForceEmitterName, &T::setForceEmitterName, ""),
+        Property::value({Keyword::NumberOfParticles}, &T::getNumberOfParticles, &T::setNumberOfParticles,
                         DEFAULT_NUMBER_OF_PARTICLES),
-        Property::value({Keyword::InheritPosition}, &Self::isInheritPosition, &Self::setInheritPosition, true),
-        Property::value({Keyword::InheritDirection}, &Self::isInheritDirection, &Self::setInheritDirection, false),
-        Property::value({Keyword::InheritOrientation}, &Self::isInheritOrientation, &Self::setInheritOrientation,
+        Property::value({Keyword::InheritPosition}, &T::isInheritPosition, &T::setInheritPosition, true),
+        Property::value({Keyword::InheritDirection}, &T::isInheritDirection, &T::setInheritDirection, false),
+        Property::value({Keyword::InheritOrientation}, &T::isInheritOrientation, &T::setInheritOrientation, false),
+        Property::value({Keyword::InheritTimeToLive}, &T::isInheritTimeToLive, &T::setInheritTimeToLive, false),
+        Property::value({Keyword::InheritMass}, &T::isInheritMass, &T::setInheritMass, false),
+        Property::value({Keyword::InheritTextureCoord}, &T::isInheritTextureCoordinate, &T::setInheritTextureCoordinate,
                         false),
-        Property::value({Keyword::InheritTimeToLive}, &Self::isInheritTimeToLive, &Self::setInheritTimeToLive, false),
-        Property::value({Keyword::InheritMass}, &Self::isInheritMass, &Self::setInheritMass, false),
-        Property::value({Keyword::InheritTextureCoord}, &Self::isInheritTextureCoordinate,
-                        &Self::setInheritTextureCoordinate, false),
-        Property::value({Keyword::InheritColour}, &Self::isInheritColour, &Self::setInheritColour, false),
-        Property::value({Keyword::InheritWidth}, &Self::isInheritParticleWidth, &Self::setInheritParticleWidth, false),
-        Property::value({Keyword::InheritHeight}, &Self::isInheritParticleHeight, &Self::setInheritParticleHeight,
-                        false),
-        Property::value({Keyword::InheritDepth}, &Self::isInheritParticleDepth, &Self::setInheritParticleDepth, false),
+        Property::value({Keyword::InheritColour}, &T::isInheritColour, &T::setInheritColour, false),
+        Property::value({Keyword::InheritWidth}, &T::isInheritParticleWidth, &T::setInheritParticleWidth, false),
+        Property::value({Keyword::InheritHeight}, &T::isInheritParticleHeight, &T::setInheritParticleHeight, false),
+        Property::value({Keyword::InheritDepth}, &T::isInheritParticleDepth, &T::setInheritParticleDepth, false),
     };
     return table;
 }

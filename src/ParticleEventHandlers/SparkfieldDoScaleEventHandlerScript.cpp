@@ -7,11 +7,10 @@ namespace Sparkfield
 
 const PropertyTable& DoScaleEventHandler::getPropertyTable()
 {
-    using Self = DoScaleEventHandler;
+    using T = DoScaleEventHandler;
     static const PropertyTable table{
-        Property::value({Keyword::ScaleFraction}, &Self::getScaleFraction, &Self::setScaleFraction,
-                        DEFAULT_SCALE_FRACTION),
-        Property::choice({Keyword::ScaleType}, &Self::getScaleType, &Self::setScaleType,
+        Property::value({Keyword::ScaleFraction}, &T::getScaleFraction, &T::setScaleFraction, DEFAULT_SCALE_FRACTION),
+        Property::choice({Keyword::ScaleType}, &T::getScaleType, &T::setScaleType,
                          {{Keyword::StTimeToLive, ScaleType::TimeToLive},
                           {Keyword::TimeToLive, ScaleType::TimeToLive},
                           {Keyword::StVelocity, ScaleType::Velocity},

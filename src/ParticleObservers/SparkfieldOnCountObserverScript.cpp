@@ -7,7 +7,8 @@ namespace Sparkfield
 
 const PropertyTable& OnCountObserver::getPropertyTable()
 {
-    static const PropertyTable table{thresholdProperty(Keyword::CountThreshold, &OnCountObserver::mThreshold)};
+    using T = OnCountObserver;
+    static const PropertyTable table{thresholdProperty(Keyword::CountThreshold, &T::mThreshold)};
     return table;
 }
 

@@ -7,9 +7,9 @@ namespace Sparkfield
 
 const PropertyTable& OnEventFlagObserver::getPropertyTable()
 {
+    using T = OnEventFlagObserver;
     static const PropertyTable table{
-        Property::value({Keyword::EventFlag}, &OnEventFlagObserver::getEventFlag, &OnEventFlagObserver::setEventFlag,
-                        DEFAULT_EVENT_FLAG),
+        Property::value({Keyword::EventFlag}, &T::getEventFlag, &T::setEventFlag, DEFAULT_EVENT_FLAG),
     };
     return table;
 }

@@ -7,10 +7,11 @@ namespace Sparkfield
 
 const PropertyTable& OnPositionObserver::getPropertyTable()
 {
+    using T = OnPositionObserver;
     static const PropertyTable table{
-        thresholdProperty(Keyword::PositionX, &OnPositionObserver::mX),
-        thresholdProperty(Keyword::PositionY, &OnPositionObserver::mY),
-        thresholdProperty(Keyword::PositionZ, &OnPositionObserver::mZ),
+        thresholdProperty(Keyword::PositionX, &T::mX),
+        thresholdProperty(Keyword::PositionY, &T::mY),
+        thresholdProperty(Keyword::PositionZ, &T::mZ),
     };
     return table;
 }

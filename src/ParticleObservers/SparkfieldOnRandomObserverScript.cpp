@@ -7,9 +7,9 @@ namespace Sparkfield
 
 const PropertyTable& OnRandomObserver::getPropertyTable()
 {
+    using T = OnRandomObserver;
     static const PropertyTable table{
-        Property::value({Keyword::RandomThreshold}, &OnRandomObserver::getThreshold, &OnRandomObserver::setThreshold,
-                        DEFAULT_THRESHOLD),
+        Property::value({Keyword::RandomThreshold}, &T::getThreshold, &T::setThreshold, DEFAULT_THRESHOLD),
     };
     return table;
 }

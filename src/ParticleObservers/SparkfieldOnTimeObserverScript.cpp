@@ -7,10 +7,11 @@ namespace Sparkfield
 
 const PropertyTable& OnTimeObserver::getPropertyTable()
 {
+    using T = OnTimeObserver;
     static const PropertyTable table{
-        Property::value({Keyword::SinceStartSystem}, &OnTimeObserver::isSinceStartSystem,
-                        &OnTimeObserver::setSinceStartSystem, DEFAULT_SINCE_START_SYSTEM),
-        thresholdProperty(Keyword::OnTime, &OnTimeObserver::mThreshold),
+        Property::value({Keyword::SinceStartSystem}, &T::isSinceStartSystem, &T::setSinceStartSystem,
+                        DEFAULT_SINCE_START_SYSTEM),
+        thresholdProperty(Keyword::OnTime, &T::mThreshold),
     };
     return table;
 }

@@ -7,7 +7,8 @@ namespace Sparkfield
 
 const PropertyTable& OnVelocityObserver::getPropertyTable()
 {
-    static const PropertyTable table{thresholdProperty(Keyword::VelocityThreshold, &OnVelocityObserver::mThreshold)};
+    using T = OnVelocityObserver;
+    static const PropertyTable table{thresholdProperty(Keyword::VelocityThreshold, &T::mThreshold)};
     return table;
 }
 

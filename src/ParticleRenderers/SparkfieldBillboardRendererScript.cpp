@@ -7,9 +7,9 @@ namespace Sparkfield
 
 const PropertyTable& BillboardRenderer::getPropertyTable()
 {
-    using Self = BillboardRenderer;
+    using T = BillboardRenderer;
     static const PropertyTable table{
-        Property::choice({Keyword::BillboardType}, &Self::getBillboardType, &Self::setBillboardType,
+        Property::choice({Keyword::BillboardType}, &T::getBillboardType, &T::setBillboardType,
                          {{Keyword::Point, BillboardType::Point},
                           {Keyword::OrientedCommon, BillboardType::OrientedCommon},
                           {Keyword::OrientedSelf, BillboardType::OrientedSelf},
@@ -17,7 +17,7 @@ const PropertyTable& BillboardRenderer::getPropertyTable()
                           {Keyword::PerpendicularCommon, BillboardType::PerpendicularCommon},
                           {Keyword::PerpendicularSelf, BillboardType::PerpendicularSelf}},
                          DEFAULT_BILLBOARD_TYPE),
-        Property::choice({Keyword::BillboardOrigin}, &Self::getBillboardOrigin, &Self::setBillboardOrigin,
+        Property::choice({Keyword::BillboardOrigin}, &T::getBillboardOrigin, &T::setBillboardOrigin,
                          {{Keyword::Center, Ogre::BBO_CENTER},
                           {Keyword::TopLeft, Ogre::BBO_TOP_LEFT},
                           {Keyword::TopCenter, Ogre::BBO_TOP_CENTER},
@@ -28,16 +28,16 @@ const PropertyTable& BillboardRenderer::getPropertyTable()
                           {Keyword::BottomCenter, Ogre::BBO_BOTTOM_CENTER},
                           {Keyword::BottomRight, Ogre::BBO_BOTTOM_RIGHT}},
                          DEFAULT_ORIGIN),
-        Property::choice(
-            {Keyword::BillboardRotationType}, &Self::getBillboardRotationType, &Self::setBillboardRotationType,
-            {{Keyword::Vertex, Ogre::BBR_VERTEX}, {Keyword::Texcoord, Ogre::BBR_TEXCOORD}}, DEFAULT_ROTATION_TYPE),
-        Property::value({Keyword::CommonDirection}, &Self::getCommonDirection, &Self::setCommonDirection,
+        Property::choice({Keyword::BillboardRotationType}, &T::getBillboardRotationType, &T::setBillboardRotationType,
+                         {{Keyword::Vertex, Ogre::BBR_VERTEX}, {Keyword::Texcoord, Ogre::BBR_TEXCOORD}},
+                         DEFAULT_ROTATION_TYPE),
+        Property::value({Keyword::CommonDirection}, &T::getCommonDirection, &T::setCommonDirection,
                         DEFAULT_COMMON_DIRECTION),
-        Property::value({Keyword::CommonUpVector}, &Self::getCommonUpVector, &Self::setCommonUpVector,
+        Property::value({Keyword::CommonUpVector}, &T::getCommonUpVector, &T::setCommonUpVector,
                         DEFAULT_COMMON_UP_VECTOR),
-        Property::value({Keyword::PointRendering}, &Self::isPointRenderingEnabled, &Self::setPointRenderingEnabled,
+        Property::value({Keyword::PointRendering}, &T::isPointRenderingEnabled, &T::setPointRenderingEnabled,
                         DEFAULT_POINT_RENDERING),
-        Property::value({Keyword::AccurateFacing}, &Self::isUseAccurateFacing, &Self::setUseAccurateFacing,
+        Property::value({Keyword::AccurateFacing}, &T::isUseAccurateFacing, &T::setUseAccurateFacing,
                         DEFAULT_ACCURATE_FACING),
     };
     return table;

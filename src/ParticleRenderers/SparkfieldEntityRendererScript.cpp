@@ -7,11 +7,10 @@ namespace Sparkfield
 
 const PropertyTable& EntityRenderer::getPropertyTable()
 {
+    using T = EntityRenderer;
     static const PropertyTable table{
-        Property::value({Keyword::MeshName, Keyword::EntityRendererMeshName}, &EntityRenderer::getMeshName,
-                        &EntityRenderer::setMeshName, ""),
-        Property::choice({Keyword::EntityOrientationType}, &EntityRenderer::getEntityOrientationType,
-                         &EntityRenderer::setEntityOrientationType,
+        Property::value({Keyword::MeshName, Keyword::EntityRendererMeshName}, &T::getMeshName, &T::setMeshName, ""),
+        Property::choice({Keyword::EntityOrientationType}, &T::getEntityOrientationType, &T::setEntityOrientationType,
                          {{Keyword::EntOrientedSelf, EntityOrientationType::OrientedSelf},
                           {Keyword::EntOrientedSelfMirrored, EntityOrientationType::OrientedSelfMirrored},
                           {Keyword::EntOrientedShape, EntityOrientationType::OrientedShape}},
