@@ -22,7 +22,8 @@ enum class Slot
     Number,
     Boolean,
     Name,
-    Word ///< One of the row's own words.
+    /// One of the row's own words.
+    Word
 };
 
 struct Row

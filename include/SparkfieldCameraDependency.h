@@ -16,7 +16,7 @@ class SPARKFIELD_EXPORT IDependency : public IElement
 class SPARKFIELD_EXPORT CameraDependency : public IDependency
 {
 public:
-    static constexpr float DEFAULT_DISTANCE_THRESHOLD = 1000000.0f;
+    static constexpr float DEFAULT_DISTANCE_THRESHOLD = 1000000;
     static constexpr bool DEFAULT_INCREASE = false;
 
     CameraDependency() = default;

@@ -34,7 +34,8 @@ inline constexpr char Other[] = "13";
 /// One level of nesting in the script that is being written.
 struct Section
 {
-    IElement* element = nullptr; ///< Not owned.
+    /// Not owned.
+    IElement* element = nullptr;
     Ogre::String elementName;
     Ogre::String name;
 };

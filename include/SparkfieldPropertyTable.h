@@ -54,10 +54,8 @@ public:
     std::string_view wordFor(Enum value) const
     {
         for (const Entry& entry : mEntries)
-        {
             if (entry.value == value)
                 return entry.word;
-        }
         return mEntries.front().word;
     }
 

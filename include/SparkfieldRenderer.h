@@ -23,8 +23,8 @@ public:
     static constexpr std::uint8_t DEFAULT_TEXTURECOORDS_COLUMNS = 1;
     static constexpr bool DEFAULT_USE_SOFT_PARTICLES = false;
     static constexpr float DEFAULT_SOFT_PARTICLES_CONTRAST_POWER = 0.8f;
-    static constexpr float DEFAULT_SOFT_PARTICLES_SCALE = 1.0f;
-    static constexpr float DEFAULT_SOFT_PARTICLES_DELTA = -1.0f;
+    static constexpr float DEFAULT_SOFT_PARTICLES_SCALE = 1;
+    static constexpr float DEFAULT_SOFT_PARTICLES_DELTA = -1;
 
     ParticleRenderer() : TechniqueComponent(AliasType::Renderer) {}
     ParticleRenderer(const ParticleRenderer&) = delete;
@@ -148,7 +148,8 @@ private:
     float mSoftParticlesContrastPower = DEFAULT_SOFT_PARTICLES_CONTRAST_POWER;
     float mSoftParticlesScale = DEFAULT_SOFT_PARTICLES_SCALE;
     float mSoftParticlesDelta = DEFAULT_SOFT_PARTICLES_DELTA;
-    Link<Linkable> mDepthSource; ///< Turns null when the renderer has to ask for the depth map again.
+    /// Turns null when the renderer has to ask for the depth map again.
+    Link<Linkable> mDepthSource;
 };
 
 } // namespace Sparkfield

@@ -95,7 +95,8 @@ private:
 
     ParticleSystemWriter mSystemWriter;
     Ogre::String mPath;
-    Ogre::String mText; ///< The lines of the script that is being written.
+    /// The lines of the script that is being written.
+    Ogre::String mText;
     Ogre::String mResult;
     Ogre::String mKeyword;
     short mIndentation = 0;

@@ -30,11 +30,13 @@ public:
         Boolean,
         UnsignedInteger,
         Integer,
-        String, ///< One value of any kind.
+        /// One value of any kind.
+        String,
         Vector2,
         Vector3,
         Vector4,
-        Colour, ///< Three or four values, which are only counted.
+        /// Three or four values, which are only counted.
+        Colour,
         Quaternion
     };
 

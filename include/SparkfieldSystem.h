@@ -342,11 +342,14 @@ private:
     /// Everything of the destruction but freeing the memory, which may have to wait.
     void shutDown();
 
+    /// For an event that arises while OGRE walks its lists of nodes and objects, which nearly anything that a listener
+    /// does may change. It is pushed when the frame ends, or ahead of the system's next event.
     void oweEvent(EventType eventType, ParticleTechnique* technique = nullptr);
     ParticleSystem* emittingSystem() const;
     bool isOutOfSight(float timeElapsed);
     bool hasTimedOut() const;
     void play(float timeElapsed);
+    /// What the last step reported; nothing when none was due.
     std::optional<Population> runSteps(float timeElapsed);
     Population step(float timeElapsed);
     void runPreparation();

@@ -265,7 +265,8 @@ private:
 
     void destroyRetiredControllers();
 
-    std::unique_ptr<DepthMap> mDepthMap; ///< First, since renderers unregister as they are destroyed.
+    /// First, since renderers unregister as they are destroyed.
+    std::unique_ptr<DepthMap> mDepthMap;
     std::unique_ptr<Factories> mFactories;
     std::unique_ptr<ScriptSupport> mScripts;
     std::unique_ptr<AliasRegistry> mAliases;

@@ -20,14 +20,19 @@ struct Options
     /// Throws UsageError.
     static Options parse(std::span<char*> arguments);
 
-    std::filesystem::path script = EXAMPLE_EFFECTS_DIR; ///< A file, or a folder of them.
-    std::string templateName;                           ///< Empty for the first.
-    std::filesystem::path png;                          ///< Empty for a window.
+    /// A file, or a folder of them.
+    std::filesystem::path script = EXAMPLE_EFFECTS_DIR;
+    /// Empty for the first.
+    std::string templateName;
+    /// Empty for a window.
+    std::filesystem::path png;
     bool help = false;
     bool list = false;
     bool ground = true;
-    float time = 3;         ///< Seconds.
-    float step = 1.0f / 60; ///< Seconds.
+    /// Seconds.
+    float time = 3;
+    /// Seconds.
+    float step = 1.0f / 60;
     float zoom = 1;
     unsigned seed = 1;
     unsigned width = 1024;

@@ -12,7 +12,8 @@ namespace Viewer
 enum class Loading
 {
     Everything,
-    EffectsOnly ///< Passes over materials and OGRE's other sections, which need graphics.
+    /// Passes over materials and OGRE's other sections, which need graphics.
+    EffectsOnly
 };
 
 /// Compiles a .sf file, or all in a folder, after the aliases and materials beside it, and gives the template names.

@@ -13,7 +13,7 @@ class SPARKFIELD_EXPORT GeometryRotator : public ParticleAffector
 {
 public:
     static constexpr bool DEFAULT_USE_OWN = false;
-    static constexpr float DEFAULT_ROTATION_SPEED = 10.0f;
+    static constexpr float DEFAULT_ROTATION_SPEED = 10;
     static inline const Ogre::Vector3 DEFAULT_ROTATION_AXIS{0, 0, 0};
 
     static const PropertyTable& getPropertyTable();

@@ -11,7 +11,7 @@ namespace Sparkfield
 class SPARKFIELD_EXPORT GravityAffector : public ParticleAffector
 {
 public:
-    static constexpr float DEFAULT_GRAVITY = 1.0f;
+    static constexpr float DEFAULT_GRAVITY = 1;
 
     static const PropertyTable& getPropertyTable();
 

@@ -11,7 +11,7 @@ namespace Sparkfield
 class SPARKFIELD_EXPORT JetAffector : public ParticleAffector
 {
 public:
-    static constexpr float DEFAULT_ACCELERATION = 1.0f;
+    static constexpr float DEFAULT_ACCELERATION = 1;
 
     static const PropertyTable& getPropertyTable();
 

@@ -11,9 +11,9 @@ namespace Sparkfield
 class SPARKFIELD_EXPORT LineAffector : public ParticleAffector
 {
 public:
-    static constexpr float DEFAULT_MAX_DEVIATION = 1.0f;
+    static constexpr float DEFAULT_MAX_DEVIATION = 1;
     static constexpr float DEFAULT_TIME_STEP = 0.1f;
-    static constexpr float DEFAULT_DRIFT = 0.0f;
+    static constexpr float DEFAULT_DRIFT = 0;
     static inline const Ogre::Vector3 DEFAULT_END{0, 0, 0};
 
     static const PropertyTable& getPropertyTable();

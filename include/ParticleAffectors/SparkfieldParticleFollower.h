@@ -13,7 +13,7 @@ namespace Sparkfield
 class SPARKFIELD_EXPORT ParticleFollower : public ParticleAffector
 {
 public:
-    static constexpr float DEFAULT_MIN_DISTANCE = 10.0f;
+    static constexpr float DEFAULT_MIN_DISTANCE = 10;
     /// The largest float that a script's six digits give back exactly.
     static constexpr float DEFAULT_MAX_DISTANCE = 3.40282e38f;
 

@@ -11,7 +11,7 @@ class SPARKFIELD_EXPORT Randomiser : public ParticleAffector
 {
 public:
     static inline const Ogre::Vector3 DEFAULT_MAX_DEVIATION{0, 0, 0};
-    static constexpr float DEFAULT_TIME_STEP = 0.0f;
+    static constexpr float DEFAULT_TIME_STEP = 0;
     static constexpr bool DEFAULT_RANDOM_DIRECTION = true;
 
     static const PropertyTable& getPropertyTable();

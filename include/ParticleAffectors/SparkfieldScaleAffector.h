@@ -11,10 +11,10 @@ namespace Sparkfield
 class SPARKFIELD_EXPORT ScaleAffector : public ParticleAffector
 {
 public:
-    static constexpr float DEFAULT_X_SCALE = 1.0f;
-    static constexpr float DEFAULT_Y_SCALE = 1.0f;
-    static constexpr float DEFAULT_Z_SCALE = 1.0f;
-    static constexpr float DEFAULT_XYZ_SCALE = 1.0f;
+    static constexpr float DEFAULT_X_SCALE = 1;
+    static constexpr float DEFAULT_Y_SCALE = 1;
+    static constexpr float DEFAULT_Z_SCALE = 1;
+    static constexpr float DEFAULT_XYZ_SCALE = 1;
 
     static const PropertyTable& getPropertyTable();
 

@@ -11,7 +11,7 @@ namespace Sparkfield
 class SPARKFIELD_EXPORT ScaleVelocityAffector : public ParticleAffector
 {
 public:
-    static constexpr float DEFAULT_VELOCITY_SCALE = 1.0f;
+    static constexpr float DEFAULT_VELOCITY_SCALE = 1;
 
     static const PropertyTable& getPropertyTable();
 

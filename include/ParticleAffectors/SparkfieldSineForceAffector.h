@@ -9,8 +9,8 @@ namespace Sparkfield
 class SPARKFIELD_EXPORT SineForceAffector : public BaseForceAffector
 {
 public:
-    static constexpr float DEFAULT_FREQ_MIN = 1.0f;
-    static constexpr float DEFAULT_FREQ_MAX = 1.0f;
+    static constexpr float DEFAULT_FREQ_MIN = 1;
+    static constexpr float DEFAULT_FREQ_MAX = 1;
 
     static const PropertyTable& getPropertyTable();
 

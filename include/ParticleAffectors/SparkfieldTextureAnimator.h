@@ -21,7 +21,7 @@ public:
         Random
     };
 
-    static constexpr float DEFAULT_TIME_STEP = 0.0f;
+    static constexpr float DEFAULT_TIME_STEP = 0;
     static constexpr std::uint16_t DEFAULT_TEXCOORDS_START = 0;
     static constexpr std::uint16_t DEFAULT_TEXCOORDS_END = 0;
     static constexpr TextureAnimationType DEFAULT_ANIMATION_TYPE = TextureAnimationType::Loop;

@@ -12,8 +12,8 @@ class SPARKFIELD_EXPORT TextureRotator : public ParticleAffector
 {
 public:
     static constexpr bool DEFAULT_USE_OWN_SPEED = false;
-    static constexpr float DEFAULT_ROTATION = 0.0f;
-    static constexpr float DEFAULT_ROTATION_SPEED = 10.0f;
+    static constexpr float DEFAULT_ROTATION = 0;
+    static constexpr float DEFAULT_ROTATION_SPEED = 10;
 
     static const PropertyTable& getPropertyTable();
 

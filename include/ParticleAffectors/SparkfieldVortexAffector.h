@@ -14,7 +14,7 @@ class SPARKFIELD_EXPORT VortexAffector : public ParticleAffector
 {
 public:
     static inline const Ogre::Vector3 DEFAULT_ROTATION_VECTOR{0, 0, 0};
-    static constexpr float DEFAULT_ROTATION_SPEED = 1.0f;
+    static constexpr float DEFAULT_ROTATION_SPEED = 1;
 
     static const PropertyTable& getPropertyTable();
 

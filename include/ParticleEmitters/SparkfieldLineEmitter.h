@@ -80,6 +80,7 @@ private:
 
     void rescale();
     bool isStepping() const { return mScaled.incrementRange > 0; }
+    /// How far along the line the next particle sits. The rest of a frame's particles go on past the end.
     float nextFraction();
 
     Line mLine;

@@ -42,9 +42,12 @@ class MeshInfo
 public:
     enum class MeshSurfaceDistribution
     {
-        Homogeneous,    ///< On the faces, large ones more often.
-        Heterogeneous1, ///< On the faces, small ones more often.
-        Heterogeneous2, ///< On the faces, each as often as the next.
+        /// On the faces, large ones more often.
+        Homogeneous,
+        /// On the faces, small ones more often.
+        Heterogeneous1,
+        /// On the faces, each as often as the next.
+        Heterogeneous2,
         Vertex,
         Edge
     };

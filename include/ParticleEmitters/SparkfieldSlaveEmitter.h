@@ -47,6 +47,7 @@ private:
         bool emitterSet = false;
     };
 
+    /// The pattern of emitted copies and the copies that lie in a pool listen too, as emitters or within techniques.
     bool isInPlay() const;
     bool passesFilter(const Particle& particle) const;
 

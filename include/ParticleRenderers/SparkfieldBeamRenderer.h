@@ -56,6 +56,8 @@ public:
     static constexpr std::size_t MAX_NUMBER_OF_SEGMENTS = 100;
     static constexpr Ogre::BillboardChain::TexCoordDirection DEFAULT_TEXTURE_DIRECTION = Ogre::BillboardChain::TCD_V;
 
+    static const PropertyTable& getPropertyTable();
+
     BeamRenderer();
 
     /// A beam has either its particle's colour or texture coordinates, never both.
@@ -89,8 +91,6 @@ public:
                           bool firstParticle) override;
     void particleEmitted(ParticleTechnique* technique, Particle* particle) override;
     void copyAttributesTo(ParticleRenderer* renderer) override;
-
-    static const PropertyTable& getPropertyTable();
 
 protected:
     Ogre::BillboardChain* createChains(Ogre::SceneManager& sceneManager) override;

@@ -40,6 +40,7 @@ public:
     void fill(Particles particles, Heading heading);
 
 private:
+    /// Replaces the 16-bit indices that OGRE makes with its buffers, if they cannot reach every vertex.
     void widenIndices();
     bool isSelfOriented() const;
     bool canWriteDirectly() const;

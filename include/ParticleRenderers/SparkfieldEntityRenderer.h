@@ -33,6 +33,8 @@ public:
 
     static constexpr EntityOrientationType DEFAULT_ORIENTATION_TYPE = EntityOrientationType::OrientedShape;
 
+    static const PropertyTable& getPropertyTable();
+
     EntityRenderer() { rendererRotatesWithNode = true; }
 
     const Ogre::String& getMeshName() const { return mMeshName; }
@@ -51,8 +53,6 @@ public:
     /// Sets the textures of the entity's materials turning, unless they turn already. This changes the materials for
     /// good, and for all their users; the particle's radians per second become turns per second.
     void _rotateTexture(VisualParticle* particle, Ogre::Entity* entity);
-
-    static const PropertyTable& getPropertyTable();
 
 protected:
     void makeSlots(ParticleTechnique& technique, Ogre::SceneNode* parent) override;

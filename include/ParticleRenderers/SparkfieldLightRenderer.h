@@ -39,6 +39,8 @@ public:
     static constexpr float DEFAULT_FALLOFF = 1;
     static constexpr float DEFAULT_POWER_SCALE = 1;
 
+    static const PropertyTable& getPropertyTable();
+
     Ogre::Light::LightTypes getLightType() const { return mSettings.lightType; }
     void setLightType(Ogre::Light::LightTypes lightType) { mSettings.lightType = lightType; }
 
@@ -78,8 +80,6 @@ public:
                           bool firstParticle) override;
     virtual void _notifyCurrentCamera(Ogre::Camera*) {}
     void copyAttributesTo(ParticleRenderer* renderer) override;
-
-    static const PropertyTable& getPropertyTable();
 
 protected:
     void makeSlots(ParticleTechnique& technique, Ogre::SceneNode* parent) override;

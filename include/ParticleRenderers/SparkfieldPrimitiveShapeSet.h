@@ -92,6 +92,7 @@ protected:
 private:
     void _createBuffers();
     bool isInView(const Ogre::Vector3& centre, float radius) const;
+    /// A host may fill its set between two frames, when the camera of the last one is gone.
     void forgetDestroyedCamera();
 
     Ogre::String mMaterialName;

@@ -26,6 +26,7 @@ private:
     bool isInTrail() const { return mNodeOwner != nullptr; }
     void joinTrail();
     void leaveTrail();
+    /// Only the end of a jump longer than the whole trail is ever seen, so OGRE is spared the steps before it.
     void shortenJumpTo(const Ogre::Vector3& head);
     void nodeDestroyed(const Ogre::Node* node) override;
 
@@ -50,6 +51,8 @@ public:
     static inline const Ogre::ColourValue DEFAULT_INITIAL_COLOUR{1, 1, 1, 1};
     static inline const Ogre::ColourValue DEFAULT_COLOUR_CHANGE{0.5f, 0.5f, 0.5f, 0.5f};
 
+    static const PropertyTable& getPropertyTable();
+
     bool isUseVertexColours() const { return mSettings.useVertexColours; }
     void setUseVertexColours(bool use) { mSettings.useVertexColours = use; }
 
@@ -70,8 +73,6 @@ public:
 
     void _notifyRescaled(const Ogre::Vector3& scale) override;
     void copyAttributesTo(ParticleRenderer* renderer) override;
-
-    static const PropertyTable& getPropertyTable();
 
 protected:
     Ogre::BillboardChain* createChains(Ogre::SceneManager& sceneManager) override;

@@ -38,8 +38,10 @@ protected:
     Set mSet;
 
 private:
+    /// The technique knows which is meant when several groups have a material of the name.
     void useMaterialOf(const ParticleTechnique& technique);
     void followNodeOf(const ParticleSystem* system);
+    /// The set has no bounds and does not hear when its node moves, so the lights that reach it are the system's.
     const Ogre::LightList* objectQueryLights(const Ogre::MovableObject*) override;
 };
 

@@ -110,9 +110,7 @@ void putOn(ParticleTechnique& technique, const ParticleRenderer& renderer)
     takeOff(technique);
     const Ogre::String name = Ogre::String(PREFIX) + technique.getMaterialName();
     if (const auto existing = Ogre::MaterialManager::getSingleton().getByName(name, Ogre::RGN_AUTODETECT))
-    {
         followDepthTexture(*existing);
-    }
     else
     {
         const Ogre::Pass* source = firstPassOf(technique.getMaterial()->getBestTechnique());

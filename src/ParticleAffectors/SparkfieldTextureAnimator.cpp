@@ -68,7 +68,7 @@ void TextureAnimator::_determineNextTextureCoords(VisualParticle* particle) cons
     switch (mAnimationType)
     {
     case TextureAnimationType::Loop:
-        index = index < mEnd ? static_cast<std::uint16_t>(index + 1) : mStart;
+        index = index < mEnd ? std::uint16_t(index + 1) : mStart;
         break;
     case TextureAnimationType::UpDown:
         stepUpOrDown(*particle);
@@ -101,7 +101,7 @@ std::uint16_t TextureAnimator::randomIndex() const
 {
     // For a large end the 0.999 is rounded up to 1.
     const float drawn = Ogre::Math::RangeRandom(mStart, float(mEnd) + 0.999f);
-    return static_cast<std::uint16_t>(std::min<float>(drawn, std::max(mStart, mEnd)));
+    return std::uint16_t(std::min<float>(drawn, std::max(mStart, mEnd)));
 }
 
 void TextureAnimator::copyAttributesTo(ParticleAffector* affector)

@@ -46,7 +46,6 @@ std::uint16_t LineEmitter::_calculateRequestedParticles(float timeElapsed)
     return requested;
 }
 
-/// How far along the line the next particle sits. The rest of a frame's particles go on past the end.
 float LineEmitter::nextFraction()
 {
     if (!isStepping())

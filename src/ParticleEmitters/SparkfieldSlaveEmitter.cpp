@@ -49,7 +49,6 @@ void SlaveEmitter::_notifyStart()
     setEnabled(false);
 }
 
-/// The pattern of emitted copies and the copies that lie in a pool listen too, as emitters or within techniques.
 bool SlaveEmitter::isInPlay() const
 {
     const ParticleTechnique* technique = getParentTechnique();

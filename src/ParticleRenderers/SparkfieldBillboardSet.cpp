@@ -170,7 +170,6 @@ void ParticleBillboardSet::fill(Particles particles, Heading heading)
     widenIndices();
 }
 
-/// Replaces the 16-bit indices that OGRE makes with its buffers, if they cannot reach every vertex.
 void ParticleBillboardSet::widenIndices()
 {
     if (!mPointRendering && !fitsShortIndices(CORNERS * mCapacity) &&

@@ -99,7 +99,6 @@ void PrimitiveShapeSet::_notifyCurrentCamera(Ogre::Camera* camera)
     mCurrentCamera = camera;
 }
 
-/// A host may fill its set between two frames, when the camera of the last one is gone.
 void PrimitiveShapeSet::forgetDestroyedCamera()
 {
     const Ogre::SceneNode* node = getParentSceneNode();

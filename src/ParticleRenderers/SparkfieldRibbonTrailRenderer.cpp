@@ -96,7 +96,6 @@ void RibbonTrailRendererVisualData::follow(const Ogre::Vector3& position, float 
     trail.nodeUpdated(node);
 }
 
-/// Only the end of a jump longer than the whole trail is ever seen, so OGRE is spared the steps before it.
 void RibbonTrailRendererVisualData::shortenJumpTo(const Ogre::Vector3& head)
 {
     Ogre::RibbonTrail& trail = *getTrail();

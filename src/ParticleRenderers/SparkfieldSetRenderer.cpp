@@ -68,7 +68,6 @@ void SetRenderer<Set>::_setMaterialName(const Ogre::String& materialName)
         mSet.setMaterialName(materialName);
 }
 
-/// The technique knows which is meant when several groups have a material of the name.
 template <class Set>
 void SetRenderer<Set>::useMaterialOf(const ParticleTechnique& technique)
 {
@@ -95,7 +94,6 @@ void SetRenderer<Set>::_updateRenderQueue(Ogre::RenderQueue* queue, Ogre::Camera
     mSet._updateRenderQueue(queue);
 }
 
-/// The set has no bounds and does not hear when its node moves, so the lights that reach it are the system's.
 template <class Set>
 const Ogre::LightList* SetRenderer<Set>::objectQueryLights(const Ogre::MovableObject*)
 {

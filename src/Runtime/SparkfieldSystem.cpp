@@ -386,8 +386,6 @@ void ParticleSystem::pushEvent(SparkfieldEvent& event)
     mListeners.notify([&](ParticleSystemListener& listener) { listener.particleSystemEvent(this, event); });
 }
 
-/// For an event that arises while OGRE walks its lists of nodes and objects, which nearly anything that a listener does
-/// may change. It is pushed when the frame ends, or ahead of the system's next event.
 void ParticleSystem::oweEvent(EventType eventType, ParticleTechnique* technique)
 {
     ParticleSystemManager* manager = ParticleSystemManager::getSingletonPtr();

@@ -104,7 +104,6 @@ bool ParticleSystem::isOutOfSight(float timeElapsed)
     return mTimeSinceLastVisible >= mSettings.nonVisibleTimeout.seconds;
 }
 
-/// What the last step reported; nothing when none was due.
 std::optional<ParticleSystem::Population> ParticleSystem::runSteps(float timeElapsed)
 {
     // Each step takes up the movement of the system since the step before it, so that none counts twice or is lost.

@@ -76,10 +76,8 @@ ScriptTranslator* BuiltinScriptTranslatorManager::translatorFor(const Ogre::Stri
         {Keyword::Behaviour, &mBehaviourTranslator},  {Keyword::Observer, &mObserverTranslator},
         {Keyword::Handler, &mEventHandlerTranslator}, {Keyword::Extern, &mExternTranslator}};
     for (const auto& [section, translator] : translators)
-    {
         if (section == keyword)
             return translator;
-    }
     return nullptr;
 }
 

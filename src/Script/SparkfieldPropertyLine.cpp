@@ -22,7 +22,7 @@ bool getAt(const Ogre::AbstractNodeList& values, std::size_t index, Value& value
            bool (*read)(const Ogre::AbstractNodePtr&, Value*))
 {
     Value result{};
-    if (index >= values.size() || !read(*std::next(values.begin(), static_cast<std::ptrdiff_t>(index)), &result))
+    if (index >= values.size() || !read(*std::next(values.begin(), std::ptrdiff_t(index)), &result))
         return false;
     value = std::move(result);
     return true;
@@ -160,7 +160,7 @@ bool PropertyReader::get(std::size_t index, Ogre::Vector3& value) const
 
 void PropertyReader::report(Ogre::uint32 code, const Ogre::String& message) const
 {
-    mCompiler->addError(code, mNode->file, static_cast<int>(mNode->line), message);
+    mCompiler->addError(code, mNode->file, int(mNode->line), message);
 }
 
 void PropertyWriter::writeAttribute(const DynamicAttribute& attribute) const

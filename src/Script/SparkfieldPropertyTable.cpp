@@ -113,10 +113,8 @@ bool PropertyTable::readSection(Ogre::ScriptCompiler* compiler, const Property::
 void PropertyTable::write(ParticleScriptSerializer& serializer, const IElement& element, short indentation) const
 {
     for (const Property& row : mRows)
-    {
         if (row.mWrite)
             row.mWrite(element, PropertyWriter(serializer, row.mKeywords.front(), indentation));
-    }
 }
 
 void PropertyTable::registerSectionKeywords() const

@@ -124,7 +124,7 @@ void ParticleScriptSerializer::_appendTabbedString(std::size_t columnIndex, Ogre
     if (tab < 0)
         line.resize(std::max(TAB_STOPS[columnIndex], line.size() + 1), ' ');
     else
-        line.append(static_cast<std::size_t>(tab), ' ');
+        line.append(std::size_t(tab), ' ');
     line += text;
 }
 

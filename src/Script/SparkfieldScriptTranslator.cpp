@@ -26,7 +26,7 @@ using ValueIterator = ScriptTranslator::ValueIterator;
 /// Always false, the answer of a check that failed.
 bool report(Compiler* compiler, const Ogre::AbstractNode& node, Ogre::uint32 code, const Ogre::String& message)
 {
-    compiler->addError(code, node.file, static_cast<int>(node.line), "SF Compiler: " + message);
+    compiler->addError(code, node.file, int(node.line), "SF Compiler: " + message);
     return false;
 }
 
@@ -227,8 +227,7 @@ void ScriptTranslator::errorUnexpectedProperty(Compiler* compiler, PropertyNode*
 void ScriptTranslator::errorUnexpectedSection(Compiler* compiler, const Ogre::AbstractNodePtr& node)
 {
     // In OGRE's own words, without our prefix.
-    compiler->addError(Compiler::CE_UNEXPECTEDTOKEN, node->file, static_cast<int>(node->line),
-                       notRecognized(node->getValue()));
+    compiler->addError(Compiler::CE_UNEXPECTEDTOKEN, node->file, int(node->line), notRecognized(node->getValue()));
 }
 
 void ScriptTranslator::translateBody(Compiler* compiler, const Ogre::AbstractNodePtr& node, const PropertyTable& table,

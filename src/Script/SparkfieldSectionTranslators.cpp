@@ -21,7 +21,7 @@ Ogre::ObjectAbstractNode& asSection(Ogre::AbstractNode& node)
 
 void report(Compiler* compiler, const Ogre::AbstractNode& node, Ogre::uint32 code, const Ogre::String& message = {})
 {
-    compiler->addError(code, node.file, static_cast<int>(node.line), message);
+    compiler->addError(code, node.file, int(node.line), message);
 }
 
 bool isInsideSystem(const Ogre::AbstractNode& node, const Ogre::String& name)
@@ -108,10 +108,8 @@ void AliasTranslator::translate(Compiler* compiler, const Ogre::AbstractNodePtr&
         report(compiler, *node, Compiler::CE_OBJECTNAMEEXPECTED);
 
     for (const Ogre::AbstractNodePtr& child : asSection(*node).children)
-    {
         if (child->type == Ogre::ANT_OBJECT)
             translateNestedSection(compiler, child);
-    }
 }
 
 void TechniqueTranslator::translate(Compiler* compiler, const Ogre::AbstractNodePtr& node)

@@ -102,7 +102,8 @@ protected:
         return count;
     }
 
-    std::set<std::string> materials; ///< Those there were before the effect, which makes up any that it misses.
+    /// Those there were before the effect, which makes up any that it misses.
+    std::set<std::string> materials;
 };
 
 // A misspelt material, or a handler that names no emitter, is not a script error.

@@ -22,7 +22,8 @@ namespace Sparkfield::Testing
 
 struct ScriptError
 {
-    unsigned code; ///< One of `Ogre::ScriptCompiler::CE_...`.
+    /// One of `Ogre::ScriptCompiler::CE_...`.
+    unsigned code;
     int line;
     std::string message;
 
@@ -34,7 +35,8 @@ std::ostream& operator<<(std::ostream& stream, const ScriptError& error);
 enum class Graphics
 {
     Off,
-    OpenGL ///< Needs a display.
+    /// Needs a display.
+    OpenGL
 };
 
 /// A running OGRE with the plug-in loaded, a silent log and repeatable random numbers. Only one can exist at a time.
@@ -77,7 +79,8 @@ private:
     Ogre::Real getRandomUnit() override;
 
     std::mt19937 mRandom{1};
-    mutable std::mutex mLogMutex; ///< The threads of OGRE's work queue log too.
+    /// The threads of OGRE's work queue log too.
+    mutable std::mutex mLogMutex;
     std::vector<std::string> mLog;
     std::vector<ScriptError> mErrors;
 

@@ -73,8 +73,10 @@ protected:
     Engine engine;
     Ogre::SceneManager* scene;
     Ogre::Camera* camera;
-    ParticleSystem* system = nullptr; ///< The one last created or played.
-    Ogre::SceneNode* node = nullptr;  ///< The node made for `system`.
+    /// The one last created or played.
+    ParticleSystem* system = nullptr;
+    /// The node made for `system`.
+    Ogre::SceneNode* node = nullptr;
 
 private:
     int mSystemsMade = 0;

@@ -12,7 +12,8 @@ namespace Sparkfield::Testing
 
 struct RegisteredType
 {
-    std::string section; ///< A header such as "affector Jet".
+    /// A header such as "affector Jet".
+    std::string section;
     const ScriptReader* factory;
 };
 
