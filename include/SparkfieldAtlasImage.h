@@ -23,6 +23,7 @@ public:
     /// Whether every `addImage` compiles the atlas again. If not, call `_compile` after the last.
     bool getAlwaysUpdate() const { return mAlwaysUpdate; }
     void setAlwaysUpdate(bool alwaysUpdate) { mAlwaysUpdate = alwaysUpdate; }
+    /// Builds the atlas from the images added so far.
     void _compile();
 
     /// Null before the first compile.

@@ -243,6 +243,7 @@ public:
     virtual void _initParticleMass(Particle* particle);
     virtual void _initParticleColour(Particle* particle);
     virtual void _initParticleTextureCoords(Particle* particle);
+    /// Draws the length of one life, in seconds.
     float _initParticleTimeToLive();
     void _initParticleDimensions(Particle* particle);
 

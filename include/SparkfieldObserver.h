@@ -49,6 +49,7 @@ public:
     void setParticleTypeToObserve(Particle::ParticleType particleType);
     bool isParticleTypeToObserveSet() const { return mState.particleTypeSet; }
 
+    /// Makes a handler of that type and adds it.
     ParticleEventHandler* createEventHandler(const Ogre::String& eventHandlerType);
     /// Takes the handler over. Null, and a handler that is held already, are ignored.
     void addEventHandler(ParticleEventHandler* eventHandler);

@@ -28,6 +28,7 @@ public:
     virtual ~ParticlePool();
 
     void setParentTechnique(ParticleTechnique* technique);
+    /// Has no effect: a pool is ready as soon as it is made.
     void initialisePool() {}
 
     /// Grows one type to `size` particles, each with a clone of the behaviours. The room for a type other than the
@@ -49,6 +50,7 @@ public:
     void releaseAllParticles();
     /// Frees the particle that the walk returned last.
     void lockLatestParticle();
+    /// Frees every active particle. Nobody is told of their end.
     void lockAllParticles();
 
     /// These count active particles only.

@@ -58,7 +58,9 @@ public:
 
     /// Starts from any state. A running system keeps its living particles.
     void start();
+    /// Starts, and stops at once after that time.
     void start(float stopTime);
+    /// Starts, and begins to fade out after that time.
     void startAndStopFade(float stopTime);
 
     /// Stops at once; the particles vanish.
@@ -67,7 +69,9 @@ public:
     void stop(float stopTime) { setFixedTimeout(stopTime); }
     /// Switches the emitters off, and stops once no particle is left.
     void stopFade();
+    /// The same, from that time after the latest start.
     void stopFade(float stopTime);
+    /// Whether the fade has begun, rather than merely being set for later.
     bool isStopFade() const;
 
     void pause();
@@ -181,12 +185,14 @@ public:
     void destroyAllTechniques();
 
     bool hasExternType(const Ogre::String& externType) const;
+    /// The particles that are alive now, those of emitted techniques included.
     std::size_t getNumberOfEmittedParticles() const;
     std::size_t getNumberOfEmittedParticles(ParticleType type) const;
 
     /// A system built in code works out which of its components are emitted only once this is switched off.
     void suppressNotifyEmissionChange(bool suppress) { mSuppressNotifyEmissionChange = suppress; }
     void _notifyEmissionChange();
+    /// Works out anew which techniques, emitters and affectors are the patterns of emitted copies.
     void _markForEmission();
     void _resetMarkForEmission();
 
@@ -260,6 +266,7 @@ public:
 
 protected:
     void _pushSystemEvent(EventType eventType);
+    /// Works out the turn that `rotationOffset` applies in this step.
     void calulateRotationOffset();
 
 private:

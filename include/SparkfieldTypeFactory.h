@@ -109,7 +109,7 @@ public:
     Extern* createExtern() override { return _instantiateExtern<T>(); }
 };
 
-/// The script side of a factory: it owns one translator and one writer, and forwards to them.
+/// The script side of a factory: reading goes to the type's translator, and writing to its writer.
 template <class Base, class T, class Translator, class Writer>
 class Scripted : public Base
 {

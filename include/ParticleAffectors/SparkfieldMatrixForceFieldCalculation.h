@@ -60,6 +60,7 @@ public:
     unsigned int getForceFieldSize() const override { return mRequestedSize; }
     void setForceFieldSize(unsigned int forceFieldSize) override { regenerate(forceFieldSize); }
 
+    /// Drops the grid, so that there is no force until a build delivers another.
     void deleteMatrix() { mGrid.reset(); }
 
     bool canHandleRequest(const Ogre::WorkQueue::Request* request, const Ogre::WorkQueue* queue) override;

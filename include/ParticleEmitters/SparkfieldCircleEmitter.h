@@ -6,7 +6,7 @@
 namespace Sparkfield
 {
 
-/// Starts each particle on a circle around the emitter, at random or step by step. The automatic direction is outward.
+/// Emits from the rim of a circle, at random points or step by step. The automatic direction is outward.
 class SPARKFIELD_EXPORT CircleEmitter : public ParticleEmitter
 {
 public:
@@ -37,7 +37,7 @@ public:
     const Ogre::Vector3& getNormal() const { return mCircle.normal; }
     void setNormal(const Ogre::Vector3& normal);
 
-    /// Turns the x-z plane into the plane of the circle.
+    /// The rotation that takes the y axis to the normal.
     const Ogre::Quaternion& getOrientation() const { return mCircle.orientation; }
 
     void _notifyStart() override;

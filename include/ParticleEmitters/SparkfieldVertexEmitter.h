@@ -11,7 +11,7 @@ namespace Sparkfield
 {
 
 /// Traces a mesh along its vertex buffers, once for each start. Every frame it walks a few pairs of vertices and queues
-/// points between them; each particle takes one. A frame that asks for more points than are queued emits nothing.
+/// points between them; each particle takes one. While the queue is too short for a whole frame, none is emitted.
 ///
 /// It does not work as an emitted emitter.
 class SPARKFIELD_EXPORT VertexEmitter : public ParticleEmitter

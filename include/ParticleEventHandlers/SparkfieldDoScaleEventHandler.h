@@ -21,7 +21,7 @@ public:
 
     static const PropertyTable& getPropertyTable();
 
-    /// A positive fraction shortens the time to live, but raises the velocity.
+    /// Above 0, lives get shorter, whereas velocities grow.
     float getScaleFraction() const { return mScaleFraction; }
     void setScaleFraction(float scaleFraction) { mScaleFraction = scaleFraction; }
 

@@ -37,7 +37,7 @@ private:
     Ogre::Vector3 mDimensions{10, 10, 10};
 };
 
-/// Draws boxes, without normals. The texture is an atlas of two columns and three rows, one cell for each face.
+/// Draws boxes, without normals. Each face shows its own sixth of the texture, which is split 2 across by 3 down.
 class SPARKFIELD_EXPORT BoxSet : public PooledShapeSet<Box>
 {
 public:

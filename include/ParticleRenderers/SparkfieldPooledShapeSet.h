@@ -21,6 +21,7 @@ public:
     unsigned int getPoolSize() const { return static_cast<unsigned int>(mPool.size()); }
     /// A pool of own shapes never shrinks.
     void setPoolSize(std::size_t size);
+    /// Grows the pool to that size. Does nothing with external data.
     virtual void increasePool(std::size_t size);
     /// Whether a pool that is used up doubles. An empty one stays empty.
     bool isAutoextend() const { return mAutoextend; }
@@ -49,7 +50,7 @@ protected:
 private:
     std::deque<Shape> mPool;
     std::vector<Shape*> mActive;
-    /// Reused in the order in which they were freed.
+    /// The one that has been free for longest is used next.
     std::deque<Shape*> mFree;
     const bool mExternalData;
     bool mAutoextend = true;

@@ -7,7 +7,7 @@ namespace Sparkfield
 
 void JetAffector::_affect(ParticleTechnique*, Particle* particle, float timeElapsed)
 {
-    // A particle at rest has no heading, so it sets off the way it was emitted.
+    // Standing still gives no way to push, so the direction at emission stands in.
     const bool atRest = particle->direction == Ogre::Vector3::ZERO;
     const Ogre::Vector3 heading = atRest ? particle->originalDirection : particle->direction;
     const float gain = timeElapsed * mAcceleration.at(particle->timeFraction);

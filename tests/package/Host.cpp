@@ -1,4 +1,4 @@
-// A host built from the installed package alone. It adds an affector type of its own and uses it from a script.
+// A host built from the installed package alone. Its script uses an affector that the host itself defines.
 
 #include <Sparkfield.h>
 
