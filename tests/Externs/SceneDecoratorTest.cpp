@@ -1,4 +1,5 @@
 #include "support/Fixture.h"
+#include "support/Lookups.h"
 #include "support/Probes.h"
 #include "support/RoundTrip.h"
 
@@ -46,13 +47,7 @@ protected:
 
     SceneDecoratorExtern* decorator() const { return static_cast<SceneDecoratorExtern*>(technique()->getExtern(0)); }
 
-    std::vector<Ogre::Entity*> entities() const
-    {
-        std::vector<Ogre::Entity*> all;
-        for (const auto& [name, object] : scene->getMovableObjects("Entity"))
-            all.push_back(static_cast<Ogre::Entity*>(object));
-        return all;
-    }
+    std::vector<Ogre::Entity*> entities() const { return objectsIn<Ogre::Entity>(scene, "Entity"); }
 
     Ogre::SceneNode* decoration() const { return entities().at(0)->getParentSceneNode(); }
     std::string material() const { return entities().at(0)->getSubEntity(0)->getMaterialName(); }

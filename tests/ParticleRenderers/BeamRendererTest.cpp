@@ -1,6 +1,8 @@
 #include "ParticleRenderers/SparkfieldBeamRenderer.h"
 
-#include "ParticleRenderers/SlotFixture.h"
+#include "support/Fixture.h"
+#include "support/Lookups.h"
+#include "support/Probes.h"
 #include "support/RoundTrip.h"
 
 namespace Sparkfield::Testing

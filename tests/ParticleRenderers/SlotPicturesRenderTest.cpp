@@ -3,7 +3,8 @@
 #include "ParticleRenderers/SparkfieldBeamRenderer.h"
 #include "ParticleRenderers/SparkfieldEntityRenderer.h"
 
-#include "ParticleRenderers/SlotFixture.h"
+#include "support/Lookups.h"
+#include "support/Probes.h"
 #include "support/RenderFixture.h"
 
 #include <OgreEntity.h>

@@ -1,6 +1,7 @@
 // What the light, entity, ribbon-trail and beam renderers have in common: their objects hang in the scene graph.
 
-#include "ParticleRenderers/SlotFixture.h"
+#include "support/Lookups.h"
+#include "support/Probes.h"
 #include "support/RenderFixture.h"
 
 #include <OgreEntity.h>

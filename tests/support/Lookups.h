@@ -1,7 +1,8 @@
 #pragma once
 
-#include "support/Fixture.h"
-#include "support/Probes.h"
+#include "SparkfieldTechnique.h"
+
+#include <OgreSceneManager.h>
 
 #include <string>
 #include <vector>
