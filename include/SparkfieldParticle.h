@@ -101,6 +101,7 @@ public:
 
     /// The particle's first behaviour of that type, or null.
     ParticleBehaviour* getBehaviour(const Ogre::String& behaviourType) const;
+    bool _hasBehaviours() const { return mHasBehaviours; }
     /// Appends a clone of each behaviour to those the particle has.
     void copyBehaviours(const std::vector<ParticleBehaviour*>& behaviours);
 
@@ -172,6 +173,8 @@ public:
 
 private:
     bool mFreezed = false;
+    /// Spares a look at the list, which lies in another cache line.
+    bool mHasBehaviours = false;
     unsigned int mEventFlags = 0;
 };
 

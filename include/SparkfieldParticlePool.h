@@ -124,7 +124,6 @@ public:
     }
 
     const VisualParticle* _peekFreeVisual(std::size_t others) const { return mVisuals._peekFree(others); }
-    bool _visualsHaveBehaviours() const { return mVisualsHaveBehaviours; }
     /// Takes the renderer's data off every particle.
     void _clearVisualData();
     /// Lets no particle name this emitter as its parent any more.
@@ -209,7 +208,6 @@ private:
     Pool<VisualParticle> mVisuals;
     /// One for each growth.
     std::vector<Owned<std::vector<VisualParticle>>> mSlabs;
-    bool mVisualsHaveBehaviours = false;
     /// In the order of the walk.
     std::array<NamedPart, 4> mNamedParts;
     Particle* mLatestParticle = nullptr;

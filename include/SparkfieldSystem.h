@@ -350,7 +350,7 @@ private:
     void shutDown();
 
     /// For an event that arises while OGRE walks its lists of nodes and objects, which nearly anything that a listener
-    /// does may change. It is pushed when the frame ends, or ahead of the system's next event.
+    /// does may change. It is pushed when the frame ends, or else at the system's next update or event.
     void oweEvent(EventType eventType, ParticleTechnique* technique = nullptr);
     ParticleSystem* emittingSystem() const;
     bool isOutOfSight(float timeElapsed);

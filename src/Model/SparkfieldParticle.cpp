@@ -80,6 +80,7 @@ void Particle::copyBehaviours(const std::vector<ParticleBehaviour*>& behaviours)
 {
     for (ParticleBehaviour* behaviour : behaviours)
         mBehaviours.addCloneOf(behaviour);
+    mHasBehaviours |= !behaviours.empty();
 }
 
 void Particle::copyAttributesTo(Particle* particle)
@@ -101,6 +102,7 @@ void Particle::copyAttributesTo(Particle* particle)
     particle->mEnabled = mEnabled;
     particle->mFreezed = mFreezed;
     particle->mBehaviours.addClonesOf(mBehaviours);
+    particle->mHasBehaviours |= mHasBehaviours;
 }
 
 } // namespace Sparkfield

@@ -110,7 +110,6 @@ void ParticlePool::destroyParticles(ParticleType type)
         mVisuals.forEach([](Particle& particle) { particle._anchor().cut(); });
         mVisuals.clear();
         mSlabs.clear();
-        mVisualsHaveBehaviours = false;
         return;
     }
 

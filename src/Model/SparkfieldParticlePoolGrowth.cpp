@@ -66,7 +66,6 @@ void ParticlePool::_increaseVisualParticlePool(std::size_t missing, const std::v
     Owned<std::vector<VisualParticle>> slab(new std::vector<VisualParticle>(missing));
     for (VisualParticle& particle : *slab)
         particle.copyBehaviours(behaviours);
-    mVisualsHaveBehaviours = mVisualsHaveBehaviours || !behaviours.empty();
     mVisuals.reserve(getCapacity(ParticleType::Visual) + missing);
 
     for (VisualParticle& particle : *mSlabs.emplace_back(std::move(slab)))

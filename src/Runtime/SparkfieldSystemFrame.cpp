@@ -49,10 +49,12 @@ std::optional<Ogre::AxisAlignedBox> toLocal(const Ogre::AxisAlignedBox& worldBox
 
 void ParticleSystem::_update(float timeElapsed)
 {
+    const Call call(*this);
+    if (!mOwedEvents.empty()) // A host that updates by hand may never tell OGRE that a frame has ended.
+        _pushOwedEvents();
     if (!isAttached() || mRetired || mStepping)
         return;
 
-    const Call call(*this);
     if (mRun.state == STATE_STARTED)
         play(timeElapsed);
     else

@@ -285,7 +285,7 @@ void TechniquePipeline::processParticle(Kind& particle, Retire retire)
     }
 
     _processObservers(particle);
-    age(particle);
+    currentMotion().age(particle);
 }
 
 template <class Kind>
@@ -310,8 +310,8 @@ void TechniquePipeline::_processParticleSelf(Particle& particle)
 
 void TechniquePipeline::_processParticleSelf(VisualParticle& particle)
 {
-    // Looking for behaviours, or making the virtual call, would fetch two more cache lines.
-    if (mTechnique.mPool._visualsHaveBehaviours())
+    // The virtual call would fetch another cache line.
+    if (particle._hasBehaviours())
         particle._process(&mTechnique, mTimeElapsed);
     else
         particle._updateTimeFraction();
@@ -371,32 +371,14 @@ void TechniquePipeline::processEmittedComponent(Particle& particle)
 
 void TechniquePipeline::_processMotion(Particle& particle)
 {
-    particle.latestPosition = particle.position;
-    if (particle.isFreezed())
-        return;
-
-    // A new particle is already where this frame leaves it.
-    const bool isNew = particle.hasEventFlags(Particle::Emitted);
-    if (!isNew)
-        followParents(particle);
-    if (mTurningSystem)
-        mTurningSystem->rotationOffset(particle.position);
-    if (isNew)
-        return;
-
-    if (const auto& limit = mTechnique.mSettings.maxVelocity; limit && particle.calculateVelocity() > *limit)
-        if (const float speed = particle.direction.length(); speed > 0)
-            particle.direction *= *limit / speed;
-
-    particle.position += particle.direction * mTechnique.mSystemScaleVelocity * mTimeElapsed;
+    currentMotion().move(particle);
 }
 
-void TechniquePipeline::followParents(Particle& particle)
+/// A handler may have changed the technique's limit or scale since the walk began.
+ParticleMotion TechniquePipeline::currentMotion() const
 {
-    if (const ParticleEmitter* emitter = particle.parentEmitter; emitter && emitter->_isFollowedBy(particle))
-        particle.position += emitter->_localShift();
-    else if (mLocalShift)
-        particle.position += *mLocalShift;
+    return {mTimeElapsed, mTechnique.mSystemScaleVelocity, mTechnique.mSettings.maxVelocity, mLocalShift,
+            mTurningSystem};
 }
 
 void TechniquePipeline::_processObservers(Particle& particle)
@@ -406,12 +388,6 @@ void TechniquePipeline::_processObservers(Particle& particle)
     mFirstParticle = false;
 }
 
-void TechniquePipeline::age(Particle& particle)
-{
-    particle.setEventFlags(particle.getEventFlags() & Particle::Expired);
-    particle.timeToLive -= mTimeElapsed;
-}
-
 // The same walk in blocks
 
 /// Deals with the particles up to the next that expires, if that can be done in blocks, and answers how many they were.
@@ -419,14 +395,14 @@ void TechniquePipeline::age(Particle& particle)
 std::size_t TechniquePipeline::processBlocks(ParticleBlock ahead)
 {
     prefetchBeyond(ahead, 0, Fields::Look);
-    if (!mBlocksAllowed || mFirstActiveParticle || !beginsAlive(ahead))
+    if (!mBlocksAllowed || mFirstActiveParticle || !beginsBlock(ahead))
         return 0;
 
     // Asked anew after every expiry, whose listeners may have changed anything.
     mBlocksAllowed = blocksAreExact();
 
     std::size_t done = 0;
-    while (mBlocksAllowed && beginsAlive(ahead.subspan(done)))
+    while (mBlocksAllowed && beginsBlock(ahead.subspan(done)))
     {
         const ParticleBlock block = beginBlock(ahead.subspan(done));
         hashBlock(block);
@@ -437,18 +413,18 @@ std::size_t TechniquePipeline::processBlocks(ParticleBlock ahead)
     return done;
 }
 
-/// Whether there is a first particle, and it outlives this frame.
-bool TechniquePipeline::beginsAlive(ParticleBlock ahead) const
+/// Whether there is a first particle, and it can join a block: it outlives this frame, and has no behaviours.
+bool TechniquePipeline::beginsBlock(ParticleBlock ahead) const
 {
-    return !ahead.empty() && ahead.front() && !ParticleTechnique::_isExpired(ahead.front(), mTimeElapsed);
+    return !ahead.empty() && ahead.front() && !ParticleTechnique::_isExpired(ahead.front(), mTimeElapsed) &&
+           !ahead.front()->_hasBehaviours();
 }
 
 /// Whether no step can see how far the other particles have come, so that blocks give the very same result.
 bool TechniquePipeline::blocksAreExact()
 {
     const ParticleRenderer* renderer = mTechnique.getRenderer();
-    if (mTechnique.mPool._visualsHaveBehaviours() || !mTechnique.mExterns.empty() ||
-        (renderer && renderer->_watchesParticles()) ||
+    if (!mTechnique.mExterns.empty() || (renderer && renderer->_watchesParticles()) ||
         mTechnique.mObservers.find([](const ParticleObserver& observer) { return observer.isEnabled(); }))
         return false;
 
@@ -471,7 +447,7 @@ ParticleBlock TechniquePipeline::beginBlock(ParticleBlock ahead)
     const std::size_t most = std::min(ahead.size(), BlockPass::MAX_PARTICLES);
     Extents extents;
     std::size_t count = 0;
-    for (; count < most && beginsAlive(ahead.subspan(count)); ++count)
+    for (; count < most && beginsBlock(ahead.subspan(count)); ++count)
     {
         prefetchBeyond(ahead, count, Fields::Look);
         ahead[count]->_updateTimeFraction();
@@ -500,10 +476,11 @@ void TechniquePipeline::affectBlock(ParticleBlock block)
 
 [[gnu::flatten]] void TechniquePipeline::moveAndAgeBlock(ParticleBlock block)
 {
+    const ParticleMotion motion = currentMotion();
     for (VisualParticle* particle : block)
     {
-        _processMotion(*particle);
-        age(*particle);
+        motion.move(*particle);
+        motion.age(*particle);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Runtime/SparkfieldParticleMotion.h"
 #include "SparkfieldTechnique.h"
 
 #include <optional>
@@ -57,12 +58,11 @@ private:
     void _processRenderer(Particle& particle);
     void processEmittedComponent(Particle& particle);
     void _processMotion(Particle& particle);
-    void followParents(Particle& particle);
+    ParticleMotion currentMotion() const;
     void _processObservers(Particle& particle);
-    void age(Particle& particle);
 
     std::size_t processBlocks(ParticleBlock ahead);
-    bool beginsAlive(ParticleBlock ahead) const;
+    bool beginsBlock(ParticleBlock ahead) const;
     bool blocksAreExact();
     ParticleBlock beginBlock(ParticleBlock ahead);
     void hashBlock(ParticleBlock block);

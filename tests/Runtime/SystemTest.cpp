@@ -190,6 +190,15 @@ TEST_F(SystemTest, ALevelOfDetailPickedBeforeTheFirstStartDisablesNothingForGood
     EXPECT_TRUE(technique()->isEnabled());
 }
 
+TEST_F(SystemTest, AHostThatUpdatesByHandHearsOfANewLevelToo)
+{
+    playWith("lod_distances 500", "lod_index 1");
+    EventProbe probe(system);
+    queue();
+    update(0.1f);
+    EXPECT_THAT(probe.events, ElementsAre(EVENT_LOD_CHANGED));
+}
+
 TEST_F(SystemTest, TheBoxIsLocalAndShrinksOnlyWhenTight)
 {
     playTechnique(burst(1, "velocity 0\nall_particle_dimensions 2"));

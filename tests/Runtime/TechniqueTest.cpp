@@ -1,6 +1,8 @@
 #include "support/Fixture.h"
 #include "support/Probes.h"
 
+#include "ParticleBehaviours/SparkfieldSlaveBehaviour.h"
+
 #include <OgreMaterialManager.h>
 
 namespace Sparkfield::Testing
@@ -100,6 +102,19 @@ TEST_F(TechniqueTest, ReplacingEachExpiredParticleWithAStillbornOneEnds)
         }));
     update(0.1f);
     EXPECT_EQ(observed, 6) << "the first slot twice, since it was released before the walk, and the others once";
+}
+
+TEST_F(TechniqueTest, RunsABehaviourThatAHostGaveToOneParticle)
+{
+    playTechnique(burst(4, "velocity 0"));
+    update(0.1f);
+    SlaveBehaviour pattern;
+    pattern.setBehaviourType("Slave");
+    particle(2).copyBehaviours({&pattern});
+    static_cast<SlaveBehaviour*>(particle(2).getBehaviour("Slave"))->masterParticle = &particle(0);
+    particle(0).position.x = 7;
+    update(0.1f);
+    EXPECT_THAT(xs(), ElementsAre(7, 0, 7, 0));
 }
 
 TEST_F(TechniqueTest, CapsTheVelocityAndLeavesFrozenParticlesBe)
