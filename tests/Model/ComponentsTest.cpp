@@ -1,7 +1,11 @@
 #include "support/Fixture.h"
 #include "support/Probes.h"
 
+#include "ParticleEmitters/SparkfieldPointEmitter.h"
+#include "ParticleObservers/SparkfieldOnExpireObserver.h"
+
 #include <set>
+#include <type_traits>
 
 namespace Sparkfield::Testing
 {
@@ -277,6 +281,48 @@ TEST_F(ObserverTest, HoldsAHandlerOnceAndLeavesThoseOfOthersAlone)
     EXPECT_EQ(counter.getParentObserver(), observer);
     EXPECT_EQ(observer->getEventHandler(1), nullptr);
     EXPECT_EQ(ActionObserver(*observer).getEventHandler(0), &counter) << "a handler without a type is shared";
+}
+
+using CopyTest = EffectTest;
+
+TEST_F(CopyTest, HoldsItsOwnOfWhatTheSourceOwnsAndNoLinkOfIt)
+{
+    static_assert(!std::is_copy_constructible_v<ParticlePool> && !std::is_copy_constructible_v<ParticleTechnique> &&
+                  !std::is_copy_constructible_v<ParticleRenderer> && !std::is_copy_constructible_v<Extern> &&
+                  !std::is_copy_constructible_v<ParticleSystem> && std::is_copy_assignable_v<ParticleSystem>);
+
+    ParticleBehaviour* pattern = manager().createBehaviour("Slave");
+    auto particle = std::make_unique<VisualParticle>();
+    particle->copyBehaviours({pattern});
+    manager().destroyBehaviour(pattern);
+    const Link<Particle> toSource(particle.get());
+    VisualParticle particleCopy = *particle;
+    const Link<Particle> toCopy(&particleCopy);
+
+    std::unique_ptr<ParticleEmitter> emitter(manager().createEmitter("Point"));
+    emitter->setDynEmissionRate(new DynamicAttributeRandom());
+    emitter->setEmissionRateCameraDependency(100, true);
+    const auto emitterCopy = static_cast<const PointEmitter&>(*emitter);
+
+    std::unique_ptr<ParticleObserver> observer(manager().createObserver("OnExpire"));
+    observer->createEventHandler("DoExpire");
+    const auto observerCopy = static_cast<const OnExpireObserver&>(*observer);
+
+    EXPECT_NE(particleCopy.getBehaviour("Slave"), particle->getBehaviour("Slave"));
+    EXPECT_NE(emitterCopy.getDynEmissionRate(), emitter->getDynEmissionRate());
+    EXPECT_NE(emitterCopy.getEmissionRateCameraDependency(), emitter->getEmissionRateCameraDependency());
+    EXPECT_NE(observerCopy.getEventHandler(0), observer->getEventHandler(0));
+    EXPECT_EQ(observerCopy.getEventHandler(0)->getParentObserver(), &observerCopy);
+
+    particle.reset();
+    emitter.reset();
+    observer.reset();
+    EXPECT_EQ(toSource.get(), nullptr);
+    EXPECT_EQ(toCopy.get(), &particleCopy);
+    EXPECT_EQ(particleCopy.getBehaviour("Slave")->getBehaviourType(), "Slave");
+    EXPECT_EQ(emitterCopy.getDynEmissionRate()->getType(), DynamicAttribute::DynamicAttributeType::Random);
+    EXPECT_TRUE(emitterCopy.getEmissionRateCameraDependency()->isIncrease());
+    EXPECT_EQ(observerCopy.getEventHandler(0)->getEventHandlerType(), "DoExpire");
 }
 
 } // namespace

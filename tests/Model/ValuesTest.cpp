@@ -133,6 +133,9 @@ TEST(SpatialHashTableTest, FindsTheBucketOfAnyPosition)
         EXPECT_EQ(table.put(position, 1), index) << position;
 
     EXPECT_EQ(table.put(53, 1), 3u);
+    SpatialHashTable<int> pointlike(50, 0, 0);
+    for (const Ogre::Vector3& position : {Ogre::Vector3(0, 0, 0), {5, -5, 5}, {-1e30f, 0, 1}})
+        EXPECT_EQ(pointlike.put(position, 1), 48u) << position;
     EXPECT_EQ(SpatialHashTable<int>(0, 0, 0).put({5, 5, 5}, 1), 0u);
 }
 
