@@ -48,6 +48,7 @@ TEST_F(EmitterTest, CountsParticlesFrameByFrame)
         {"emission_rate 2\nduration 1\nrepeat_delay 2", {1, 1, 0, 0, 0, 0, 1, 1, 0}},
         {"emission_rate 2\nduration 0", {1, 0, 0}},
         {"emission_rate 7\nduration 0.1\nforce_emission true", {7, 0}},
+        {"emission_rate 3\nforce_emission true\nduration 0.5\nrepeat_delay 0.5", {3, 0, 0, 0}},
         {"emission_rate 2\nenabled false\nrepeat_delay 1", {0, 0, 1, 1}},
         {dip, {0, 2, 2}},
         {"emission_rate 131072", {65535}},
@@ -72,6 +73,9 @@ TEST_F(EmitterTest, TheRateFallsOffWithTheCameraDistance)
     technique()->setCameraSquareDistance(4000);
     EXPECT_THAT(counts(1, 1), ElementsAre(2));
     EXPECT_NE(emitter().getEmissionRateCameraDependency(), manager().createCameraDependency());
+
+    emitter().setEmissionRateCameraDependency(emitter().getEmissionRateCameraDependency());
+    EXPECT_THAT(counts(1, 1), ElementsAre(2));
 }
 
 TEST_F(EmitterTest, StartsParticlesInTheFrameOfAMovedTurnedAndScaledSystem)
