@@ -60,6 +60,14 @@ TEST_F(LightRendererTest, GivesItsSettingsToTheLights)
     EXPECT_EQ(light().getPowerScale(), 6);
 }
 
+TEST_F(LightRendererTest, WritesAnyTypeButASpotlightAsAPointLight)
+{
+    ParticleSystem* system = playTechnique(section("renderer Light"));
+    rendererOf<LightRenderer>(technique()).setLightType(Ogre::Light::LT_DIRECTIONAL);
+
+    EXPECT_THAT(manager().writeScript(system), testing::ContainsRegex("light_renderer_light_type +point\n"));
+}
+
 TEST_F(LightRendererTest, KeepsANegativeRangeOrConeFromOgre)
 {
     playLight("light_renderer_att_range -5\nlight_renderer_spot_outer -30");

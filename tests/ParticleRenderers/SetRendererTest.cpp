@@ -3,16 +3,30 @@
 #include "support/Probes.h"
 #include "support/RoundTrip.h"
 
+#include "ParticleRenderers/SparkfieldBeamRenderer.h"
+#include "ParticleRenderers/SparkfieldBillboardRenderer.h"
 #include "ParticleRenderers/SparkfieldBoxRenderer.h"
+#include "ParticleRenderers/SparkfieldEntityRenderer.h"
+#include "ParticleRenderers/SparkfieldLightRenderer.h"
+#include "ParticleRenderers/SparkfieldRibbonTrailRenderer.h"
+#include "ParticleRenderers/SparkfieldSphereRenderer.h"
 
 #include <OgreMaterialManager.h>
 #include <OgreTechnique.h>
+
+#include <type_traits>
 
 namespace Sparkfield::Testing
 {
 
 namespace
 {
+
+/// A copy would free the same objects, buffers and records twice.
+template <class... Types>
+constexpr bool noneCanBeCopied = ((!std::is_copy_constructible_v<Types> && !std::is_copy_assignable_v<Types>)&&...);
+static_assert(noneCanBeCopied<BillboardRenderer, BoxRenderer, SphereRenderer, LightRenderer, EntityRenderer,
+                              RibbonTrailRenderer, BeamRenderer, BoxSet, SphereSet, ParticleBillboardSet>);
 
 const RoundTripRows boxRows{"renderer Box", {{"render_queue_group 200\n sorting true"}}};
 const RoundTripRows sphereRows{"renderer Sphere", {{"sorting true"}}};
