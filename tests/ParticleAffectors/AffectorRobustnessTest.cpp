@@ -30,6 +30,18 @@ const std::pair<std::string, std::string> TYPES[] = {
     {"Align", "resize true"},
     {"TextureAnimator", "time_step #\n end_texture_coords_range 3"},
     {"Randomiser", "max_deviation_x #\n time_step #"},
+    {"SphereCollider", "radius #\n bouncyness #\n friction #\n collision_type flow"},
+    {"SphereCollider", "radius #\n bouncyness #\n inner_collision true\n intersection box"},
+    {"PlaneCollider", "normal 0 # #\n bouncyness #\n friction #"},
+    {"PlaneCollider", "normal # 1 0\n collision_type flow\n intersection box"},
+    {"BoxCollider", "box_width #\n box_height #\n bouncyness #\n friction #\n collision_type flow"},
+    {"BoxCollider", "box_depth #\n bouncyness #\n inner_collision true\n intersection box"},
+    {"InterParticleCollider", "adjustment #"},
+    {"InterParticleCollider", "adjustment #\n collision_response angle_based_velocity"},
+    {"CollisionAvoidance", "avoidance_radius #"},
+    {"VelocityMatching", "radius #"},
+    {"ForceField", "force #\n delta #\n frequency #\n amplitude #\n worldsize # # #\n movement # 0 0\n"
+                   "movement_frequency #"},
 };
 
 std::string filledIn(const std::string& settings, const std::string& number)
