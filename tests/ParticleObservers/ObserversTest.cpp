@@ -94,6 +94,25 @@ protected:
     }
 };
 
+TEST_F(ObserversTest, ObserverHandlerAndExternTypesAreRegisteredInOrder)
+{
+    const std::pair<std::string, std::string> kinds[] = {
+        {"Observer", "OnExpire OnEmission OnCount OnEventFlag OnCollision OnVelocity OnTime OnPosition OnClear OnQuota "
+                     "OnRandom "},
+        {"EventHandler", "DoExpire DoFreeze DoPlacementParticle DoStopSystem DoEnableComponent DoAffector DoScale "},
+        {"Extern", "Gravity SphereCollider BoxCollider Vortex SceneDecorator "},
+    };
+    for (const auto& [kind, expected] : kinds)
+    {
+        const std::string prefix = "Sparkfield: Particle " + kind + " Type '";
+        std::string types;
+        for (const std::string& line : engine.log())
+            if (line.starts_with(prefix))
+                types += line.substr(prefix.size(), line.rfind('\'') - prefix.size()) + " ";
+        EXPECT_EQ(types, expected) << kind;
+    }
+}
+
 TEST_F(ObserversTest, FireInTheRightFramesOfEveryRun)
 {
     const std::string twoForASecond = volley("e", 2, "time_to_live 1");
