@@ -119,6 +119,10 @@ TEST_F(ObserversTest, FireInTheRightFramesOfEveryRun)
     const std::string onePerFrame = section("emitter Point", "emission_rate 4\ntime_to_live 100");
     const std::string oneMoving = volley("e", 1); // At x = 0, 2.5, 5, ...
     const std::string threeAtMost = "visual_particle_quota 3\n" + onePerFrame;
+    const std::string twoEmittersAtMost =
+        "emitted_emitter_quota 2\n" +
+        section("emitter Point", "emission_rate 4\ntime_to_live 100\nemits emitter_particle child") +
+        volley("child", 0);
     const std::string noOtherQuotas =
         "emitted_emitter_quota 0\nemitted_technique_quota 0\nemitted_affector_quota 1\nemitted_system_quota 0\n";
     const struct
@@ -161,6 +165,7 @@ TEST_F(ObserversTest, FireInTheRightFramesOfEveryRun)
         {"OnClear", "enabled false\nobserve_interval 9\nobserve_particle_type system_particle", twoForASecond,
          "000010"},
         {"OnQuota", "observe_particle_type visual_particle", threeAtMost, "000333"},
+        {"OnQuota", "observe_particle_type emitter_particle", twoEmittersAtMost, "002222"},
         {"OnQuota", "", noOtherQuotas + threeAtMost, "000000"},
         {"OnQuota", "", noOtherQuotas + "emitted_affector_quota 0\n" + threeAtMost, "000333"},
         {"OnRandom", "random_threshold 1", twoForASecond, "000000"},
