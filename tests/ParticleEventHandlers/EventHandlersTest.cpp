@@ -79,6 +79,25 @@ TEST_F(EventHandlersTest, FreezeHoldsAParticleWhereItIs)
     EXPECT_FLOAT_EQ(particle().timeToLive, 98);
 }
 
+TEST_F(EventHandlersTest, AFrozenParticleMovesAgainInItsNextLife)
+{
+    playTechnique("visual_particle_quota 1\n" + gun("emission_rate 10\nvelocity 10\ntime_to_live 1") +
+                  section("observer OnPosition", "position_x greater_than 4\n" + section("handler DoFreeze")));
+    update(0.25f, 3);
+    VisualParticle* only = &particle();
+    const Ogre::Vector3 held = only->position;
+    EXPECT_GT(held.x, 4);
+    update(0.25f);
+    EXPECT_THAT(only->position, Near(held));
+
+    update(0.25f, 2);
+    ASSERT_EQ(&particle(), only) << "the pool has one particle";
+    const Ogre::Vector3 reborn = only->position;
+    EXPECT_LT(reborn.x, 4);
+    update(0.1f);
+    EXPECT_GT(only->position.x, reborn.x);
+}
+
 TEST_F(EventHandlersTest, ScaleShortensLifeAndRaisesVelocity)
 {
     playTechnique(

@@ -94,12 +94,35 @@ protected:
     }
 };
 
+TEST_F(ObserversTest, ObserverHandlerAndExternTypesAreRegisteredInOrder)
+{
+    const std::pair<std::string, std::string> kinds[] = {
+        {"Observer", "OnExpire OnEmission OnCount OnEventFlag OnCollision OnVelocity OnTime OnPosition OnClear OnQuota "
+                     "OnRandom "},
+        {"EventHandler", "DoExpire DoFreeze DoPlacementParticle DoStopSystem DoEnableComponent DoAffector DoScale "},
+        {"Extern", "Gravity SphereCollider BoxCollider Vortex SceneDecorator "},
+    };
+    for (const auto& [kind, expected] : kinds)
+    {
+        const std::string prefix = "Sparkfield: Particle " + kind + " Type '";
+        std::string types;
+        for (const std::string& line : engine.log())
+            if (line.starts_with(prefix))
+                types += line.substr(prefix.size(), line.rfind('\'') - prefix.size()) + " ";
+        EXPECT_EQ(types, expected) << kind;
+    }
+}
+
 TEST_F(ObserversTest, FireInTheRightFramesOfEveryRun)
 {
     const std::string twoForASecond = volley("e", 2, "time_to_live 1");
     const std::string onePerFrame = section("emitter Point", "emission_rate 4\ntime_to_live 100");
     const std::string oneMoving = volley("e", 1); // At x = 0, 2.5, 5, ...
     const std::string threeAtMost = "visual_particle_quota 3\n" + onePerFrame;
+    const std::string twoEmittersAtMost =
+        "emitted_emitter_quota 2\n" +
+        section("emitter Point", "emission_rate 4\ntime_to_live 100\nemits emitter_particle child") +
+        volley("child", 0);
     const std::string noOtherQuotas =
         "emitted_emitter_quota 0\nemitted_technique_quota 0\nemitted_affector_quota 1\nemitted_system_quota 0\n";
     const struct
@@ -142,6 +165,7 @@ TEST_F(ObserversTest, FireInTheRightFramesOfEveryRun)
         {"OnClear", "enabled false\nobserve_interval 9\nobserve_particle_type system_particle", twoForASecond,
          "000010"},
         {"OnQuota", "observe_particle_type visual_particle", threeAtMost, "000333"},
+        {"OnQuota", "observe_particle_type emitter_particle", twoEmittersAtMost, "002222"},
         {"OnQuota", "", noOtherQuotas + threeAtMost, "000000"},
         {"OnQuota", "", noOtherQuotas + "emitted_affector_quota 0\n" + threeAtMost, "000333"},
         {"OnRandom", "random_threshold 1", twoForASecond, "000000"},
