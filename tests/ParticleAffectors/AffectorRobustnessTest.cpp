@@ -1,6 +1,11 @@
 #include "ParticleAffectors/AffectorFixture.h"
 
+#include "ParticleAffectors/SparkfieldGeometryRotator.h"
 #include "ParticleAffectors/SparkfieldJetAffector.h"
+#include "ParticleAffectors/SparkfieldScaleAffector.h"
+#include "ParticleAffectors/SparkfieldScaleVelocityAffector.h"
+#include "ParticleAffectors/SparkfieldTextureRotator.h"
+#include "ParticleAffectors/SparkfieldVortexAffector.h"
 #include "SparkfieldMath.h"
 
 namespace Sparkfield::Testing
@@ -110,17 +115,54 @@ TEST_F(AffectorRobustnessTest, EveryTypeWorksWithoutATechniqueAndOnAParticleThat
     }
 }
 
-TEST_F(AffectorRobustnessTest, ACopyOwnsItsAttributeAndAMissingOneIsZero)
+/// What an affector type does with the attribute that it owns: copies hold clones, giving it back what it holds keeps
+/// it, and without one it acts and is written as 0.
+class AttributeOwnerTest : public OneAffectorTest
 {
-    use("Jet", "acceleration 3");
-    auto& jet = affector<JetAffector>();
-    jet.setDynAcceleration(jet.getDynAcceleration());
-    const JetAffector copy = jet;
+protected:
+    template <class Owner>
+    void expectOwnership(const std::string& type, const std::string& keyword, DynamicAttribute* (Owner::*get)() const,
+                         void (Owner::*set)(DynamicAttribute*), const std::string& others = "")
+    {
+        SCOPED_TRACE(type);
+        const VisualParticle subject = at({1, 2, 3}, {4, 5, 6}, 0.5f);
+        use(type, others + keyword + " 0");
+        const VisualParticle atZero = affected(subject, 0.5f);
 
-    jet.setDynAcceleration(nullptr);
-    EXPECT_EQ(copy.getDynAcceleration()->getValue(), 3);
-    EXPECT_THAT(affected(at({0, 0, 0}, {2, 0, 0}), 1).direction, Near(2, 0, 0));
-    EXPECT_THAT(manager().writeScript(system), testing::ContainsRegex("acceleration +0\n"));
+        use(type, others + keyword + " 3");
+        auto& source = affector<Owner>();
+        (source.*set)((source.*get)());
+        const Owner copy = source;
+        Owner assigned;
+        assigned = source;
+        (source.*set)(nullptr);
+
+        EXPECT_EQ((copy.*get)()->getValue(), 3);
+        EXPECT_EQ((assigned.*get)()->getValue(), 3);
+        EXPECT_NE((copy.*get)(), (assigned.*get)());
+        EXPECT_THAT(manager().writeScript(system), testing::ContainsRegex(keyword + " +0\n"));
+        const VisualParticle withNone = affected(subject, 0.5f);
+        EXPECT_THAT(withNone.position, Near(atZero.position));
+        EXPECT_THAT(withNone.direction, Near(atZero.direction));
+        EXPECT_THAT(withNone.orientation, Near(atZero.orientation));
+        EXPECT_THAT(Ogre::Vector3(withNone.width, withNone.height, withNone.zRotation),
+                    Near(Ogre::Vector3(atZero.width, atZero.height, atZero.zRotation)));
+    }
+};
+
+TEST_F(AttributeOwnerTest, EveryOwnerOfAnAttributeCopiesItKeepsItAndTakesNoneAsZero)
+{
+    expectOwnership("Vortex", "rotation_speed", &VortexAffector::getRotationSpeed, &VortexAffector::setRotationSpeed,
+                    "rotation_axis 0 1 0\n");
+    expectOwnership("Jet", "acceleration", &JetAffector::getDynAcceleration, &JetAffector::setDynAcceleration);
+    expectOwnership("Scale", "x_scale", &ScaleAffector::getDynScaleX, &ScaleAffector::setDynScaleX);
+    expectOwnership("Scale", "xyz_scale", &ScaleAffector::getDynScaleXYZ, &ScaleAffector::setDynScaleXYZ);
+    expectOwnership("ScaleVelocity", "velocity_scale", &ScaleVelocityAffector::getDynScaleVelocity,
+                    &ScaleVelocityAffector::setDynScaleVelocity);
+    expectOwnership("GeometryRotator", "rotation_speed", &GeometryRotator::getRotationSpeed,
+                    &GeometryRotator::setRotationSpeed, "rotation_axis 0 0 1\n");
+    expectOwnership("TextureRotator", "rotation_speed", &TextureRotator::getRotationSpeed,
+                    &TextureRotator::setRotationSpeed);
 }
 
 } // namespace
