@@ -41,6 +41,25 @@ TEST_F(LinearForceAffectorTest, PushesAQuarterOldParticleForHalfASecond)
     }
 }
 
+TEST_F(LinearForceAffectorTest, AnUnknownWordOrKeywordIsReportedAndChangesNothing)
+{
+    const std::string lines[] = {
+        "affector LinearForce {\n force_application average\n force_application sum\n}",
+        "affector SineForce {\n force_aff_application average\n force_aff_application sum\n}",
+        "affector Colour {\n colour_operation multiply\n colour_operation add\n}",
+        "affector FlockCentering {\n radius 3\n}",
+    };
+    for (const std::string& line : lines)
+    {
+        const std::vector<ScriptError> errors = compile(inTechnique(line));
+        ASSERT_EQ(errors.size(), 1u) << line;
+        EXPECT_EQ(errors[0].code, Ogre::ScriptCompiler::CE_UNEXPECTEDTOKEN);
+        const std::string written = manager().writeScript(manager().getParticleSystemTemplate("Test"));
+        EXPECT_THAT(written, testing::Not(testing::ContainsRegex("add|sum|radius"))) << line;
+        EXPECT_THAT(written, testing::ContainsRegex("average|multiply|FlockCentering")) << line;
+    }
+}
+
 TEST_F(LinearForceAffectorTest, TheFactoryOfItsBaseRefusesToCreate)
 {
     try

@@ -72,6 +72,14 @@ TEST_F(PlacingAffectorsTest, LineAndRandomiserActWhenTheirStepIsExceeded)
     }
 }
 
+TEST_F(PlacingAffectorsTest, LineWithoutDriftMovesNothing)
+{
+    use("Line", "end 1 0 0\n max_deviation 5\n time_step 0", burst(40, "velocity 0"));
+    update(0.1f, 5);
+    for (const VisualParticle* each : particles())
+        EXPECT_THAT(each->position, Near(0, 0, 0));
+}
+
 TEST_F(PlacingAffectorsTest, LineTurnsWithASystemThatIsAwayFromTheOrigin)
 {
     use("Line", "end 10 0 0", burst(1, "velocity 0\n position 3 0 0"));

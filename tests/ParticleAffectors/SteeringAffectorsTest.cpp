@@ -20,6 +20,21 @@ TEST_F(SteeringAffectorsTest, SineForceFollowsItsAngleAndDropsWhatPassesAFullTur
 
     use("SineForce", "force_vector 0 4 0\n force_application average");
     EXPECT_THAT(affected(at({0, 0, 0}, {2, 0, 0}), 0.1f).direction, Near(1, 2, 0));
+
+    // A minimum above the maximum is the frequency at once.
+    use("SineForce", "force_vector 0 4 0\n min_frequency 3");
+    EXPECT_THAT(affected(aged(0), 0.5f).direction, Near(0, 2 * std::sin(362.5f), 0));
+}
+
+TEST_F(SteeringAffectorsTest, SineForceWithAnEmptyRangeDrawsNoRandomNumber)
+{
+    use("SineForce", "force_vector 0 4 0\n min_frequency 2\n max_frequency 2");
+    engine.seed(3);
+    const float first = Ogre::Math::UnitRandom();
+    engine.seed(3);
+    for (int period = 0; period < 5; ++period)
+        affect({}, 4);
+    EXPECT_EQ(Ogre::Math::UnitRandom(), first);
 }
 
 TEST_F(SteeringAffectorsTest, SineForceDrawsAFrequencyForEachPeriodAndACloneKeepsTheRhythm)
