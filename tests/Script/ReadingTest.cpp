@@ -77,6 +77,7 @@ TEST_F(ScriptReadingTest, ABadLineIsReportedAndChangesNothing)
         {"system", "fast_forward 1", {invalid(2, "1 is not a valid Vector2")}},
         {"system", "fast_forward 1 2 3", {miscounted(2, "fast_forward must have 2")}},
         {"system", "scale 5 2 nan", {invalid(2, "5 is not a valid Vector3")}},
+        {"system", "scale 1 2", {invalid(2, "1 is not a valid Vector3")}},
         {"system", "scale 1 2 3 4", {miscounted(2, "scale must have 3")}},
         {"system",
          "lod_distances nan",
@@ -245,6 +246,18 @@ TEST_F(ScriptReadingTest, AnAliasIsCopiedWhereItFitsAndPassedOverElsewhere)
               "emitter Point timed { duration 1 enabled false } affector LinearForce a { } observer Plain o { } "
               "behaviour Plain { } extern Plain x { } } technique { material BaseWhite renderer Billboard { } } }");
     EXPECT_EQ(manager().getAlias("my_handler")->getAliasType(), IAlias::AliasType::EventHandler);
+}
+
+TEST_F(ScriptReadingTest, ASecondOfAKindReplacesTheFirst)
+{
+    EXPECT_THAT(compile("alias A {\n emitter Point first {\n}\n affector LinearForce second {\n}\n}\n" +
+                        inSystem("scale_time 2") +
+                        inTechnique("renderer Plain {\n}\n renderer Billboard {\n sorting true\n}\n use_alias A")),
+                IsEmpty());
+
+    EXPECT_EQ(manager().getAlias("A")->getAliasType(), IAlias::AliasType::Affector);
+    EXPECT_EQ(collapsed(written()), "system Test { technique { material BaseWhite renderer Billboard { sorting true } "
+                                    "affector LinearForce second { } } }");
 }
 
 TEST_F(ScriptReadingTest, AnUnnamedAliasIsReportedButRegistered)
