@@ -29,6 +29,7 @@ const RoundTripRows sphereRows{
         {"attachable_distance_threshold 9\nsphere_collider_radius 5\ncollision_friction 0.5\ncollision_bouncyness 0.2\n"
          "collision_intersection box",
          "distance_threshold 9\nradius 5\nfriction 0.5\nbouncyness 0.2\nintersection box"},
+        {"collision_type flow"},
     }};
 const RoundTripRows boxRows{
     "extern BoxCollider",
@@ -38,6 +39,8 @@ const RoundTripRows boxRows{
         {"box_collider_width 1\nbox_collider_height 2\nbox_collider_depth 3", "box_width 1\nbox_height 2\nbox_depth 3"},
         {"attachable_distance_threshold 9\ncollision_friction 0.5\ncollision_bouncyness 0.2\nintersection box",
          "distance_threshold 9\nfriction 0.5\nbouncyness 0.2\ncollision_intersection box"},
+        {"collision_intersection point\ncollision_type bounce", ""},
+        {"collision_type none"},
     }};
 const RoundTripRows vortexRows{"extern Vortex",
                                {

@@ -15,6 +15,7 @@ const RoundTripRows sineForce{
         {"sinef_aff_frequency_max 5\n sinef_aff_frequency_min 2", "min_frequency 2 max_frequency 5"},
         {"force_aff_vector 1 2 3\n force_aff_application average", "force_vector 1 2 3 force_application average"},
         {"min_frequency 1\n max_frequency 1", ""},
+        {"force_application average\n force_application add", ""},
     }};
 
 const RoundTripRows gravity{"affector Gravity",

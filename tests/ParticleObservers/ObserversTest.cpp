@@ -37,11 +37,13 @@ const RoundTripRows velocityRows{"observer OnVelocity",
                                  {
                                      {"", "velocity_threshold less_than 0"},
                                      {"velocity_threshold greater_than -2.5"},
+                                     {"velocity_threshold equals 3"},
                                  }};
 const RoundTripRows timeRows{"observer OnTime",
                              {
                                  {"", "on_time greater_than 0"},
                                  {"since_start_system true\non_time equals 1.5"},
+                                 {"on_time less_than 2"},
                              }};
 const RoundTripRows positionRows{"observer OnPosition",
                                  {

@@ -1,11 +1,15 @@
 #include "Script/ScriptFixture.h"
 #include "support/Files.h"
 
+#include "SparkfieldBuiltinScriptTranslatorManager.h"
+
 #include <OgreCompositorManager.h>
 #include <OgreMaterialManager.h>
 #include <OgreParticleSystem.h>
 #include <OgreParticleSystemManager.h>
 #include <OgreTechnique.h>
+
+#include <map>
 
 namespace Sparkfield::Testing
 {
@@ -73,6 +77,7 @@ TEST_F(ScriptReadingTest, ABadLineIsReportedAndChangesNothing)
         {"system", "fast_forward 1", {invalid(2, "1 is not a valid Vector2")}},
         {"system", "fast_forward 1 2 3", {miscounted(2, "fast_forward must have 2")}},
         {"system", "scale 5 2 nan", {invalid(2, "5 is not a valid Vector3")}},
+        {"system", "scale 1 2", {invalid(2, "1 is not a valid Vector3")}},
         {"system", "scale 1 2 3 4", {miscounted(2, "scale must have 3")}},
         {"system",
          "lod_distances nan",
@@ -243,6 +248,18 @@ TEST_F(ScriptReadingTest, AnAliasIsCopiedWhereItFitsAndPassedOverElsewhere)
     EXPECT_EQ(manager().getAlias("my_handler")->getAliasType(), IAlias::AliasType::EventHandler);
 }
 
+TEST_F(ScriptReadingTest, ASecondOfAKindReplacesTheFirst)
+{
+    EXPECT_THAT(compile("alias A {\n emitter Point first {\n}\n affector LinearForce second {\n}\n}\n" +
+                        inSystem("scale_time 2") +
+                        inTechnique("renderer Plain {\n}\n renderer Billboard {\n sorting true\n}\n use_alias A")),
+                IsEmpty());
+
+    EXPECT_EQ(manager().getAlias("A")->getAliasType(), IAlias::AliasType::Affector);
+    EXPECT_EQ(collapsed(written()), "system Test { technique { material BaseWhite renderer Billboard { sorting true } "
+                                    "affector LinearForce second { } } }");
+}
+
 TEST_F(ScriptReadingTest, AnUnnamedAliasIsReportedButRegistered)
 {
     EXPECT_THAT(compile("alias {\n emitter Point {\n}\n}"),
@@ -284,6 +301,76 @@ TEST_F(ScriptReadingTest, PositionIsAlsoTheOriginalPosition)
 {
     const ParticleTechnique* read = define(inTechnique("position 1 2 3"))->getTechnique(0);
     EXPECT_EQ(read->originalPosition, Ogre::Vector3(1, 2, 3));
+}
+
+TEST_F(ScriptReadingTest, WhatIsStoredIsWhatTheScriptMeans)
+{
+    // Written back, these look as they were read, so only their stored form shows a reader that got them wrong.
+    const std::string body = R"(
+        camera_dependency default_particle_height { distance_threshold 10
+            increase true
+        }
+        camera_dependency emission_rate { distance_threshold 20
+        }
+        renderer Plain { texture_coords_set { texture_coords_define 0 0 0.5 0.5
+                texture_coords_define 0.5 0 0.5 0.5
+            }
+        }
+        emitter Point { camera_dependency { increase true
+            }
+        }
+        emitter Point { camera_dependency { distance_threshold 100
+            }
+        })";
+    const ParticleTechnique* read = define(inTechnique(body))->getTechnique(0);
+
+    EXPECT_EQ(read->getWidthCameraDependency(), nullptr);
+    ASSERT_NE(read->getHeightCameraDependency(), nullptr);
+    EXPECT_EQ(read->getHeightCameraDependency()->getThreshold(), 100);
+    EXPECT_TRUE(read->getHeightCameraDependency()->isIncrease());
+    EXPECT_EQ(read->getDepthCameraDependency(), nullptr);
+
+    EXPECT_THAT(read->getRenderer()->getTextureCoords(),
+                ElementsAre(Ogre::FloatRect(0, 0, 0.5f, 0.5f), Ogre::FloatRect(0.5f, 0, 1, 0.5f)));
+
+    const CameraDependency* rate = read->getEmitter(0)->getEmissionRateCameraDependency();
+    EXPECT_EQ(rate->getThreshold(), 1e12f);
+    EXPECT_TRUE(rate->isIncrease());
+    rate = read->getEmitter(1)->getEmissionRateCameraDependency();
+    EXPECT_EQ(rate->getThreshold(), 10000);
+    EXPECT_FALSE(rate->isIncrease());
+}
+
+TEST_F(ScriptReadingTest, ErrorsNameTheFileTheyStandIn)
+{
+    struct Recorder : Ogre::ScriptCompilerListener
+    {
+        explicit Recorder(Ogre::ScriptCompilerManager& compilers)
+            : compilers(compilers), previous(compilers.getListener())
+        {
+            compilers.setListener(this);
+        }
+        ~Recorder() override { compilers.setListener(previous); }
+
+        void handleError(Compiler*, Ogre::uint32 code, const Ogre::String& file, int line, const Ogre::String&) override
+        {
+            where.push_back(file + ":" + std::to_string(line) + " " + std::to_string(code));
+        }
+
+        Ogre::ScriptCompilerManager& compilers;
+        Ogre::ScriptCompilerListener* previous;
+        std::vector<std::string> where;
+    };
+
+    const TemporaryFolder folder;
+    folder.write("library.inc", "abstract system Base {\n technique t {\n emitter Point {\n mass heavy\n }\n }\n}");
+    folder.write("effect.sf", "import Base from \"library.inc\"\n\n system Fire : Base {\n technique t {\n"
+                              " nonsense 1\n }\n}");
+    const Recorder recorder(Ogre::ScriptCompilerManager::getSingleton());
+    engine.addFolder(folder.path(), "Effects");
+
+    EXPECT_THAT(recorder.where, testing::UnorderedElementsAre("library.inc:4 7", "effect.sf:5 9"));
+    EXPECT_NE(find("Fire"), nullptr);
 }
 
 TEST_F(ScriptReadingTest, FilesBecomeTemplatesBesideOgresOwnScripts)
@@ -357,17 +444,81 @@ TEST(ScriptSupportTest, LeavesOgreOnUnloadingAndComesBackOnce)
 
 TEST(ScriptKeywordsTest, KeepTheirSlots)
 {
+    // The first word of each group of slots, and the words that stand twice.
     const std::pair<std::size_t, std::string> slots[] = {{0, "group_mask"},
                                                          {40, "point"},
+                                                         {45, "since_start_system"},
                                                          {46, "system"},
+                                                         {59, "technique"},
+                                                         {74, "renderer"},
+                                                         {85, "emitter"},
+                                                         {101, "start_texture_coords_range"},
+                                                         {102, "end_texture_coords_range"},
+                                                         {113, "affector"},
+                                                         {120, "observer"},
+                                                         {124, "handler"},
+                                                         {125, "behaviour"},
+                                                         {126, "extern"},
+                                                         {127, "attachable_distance_threshold"},
+                                                         {128, "control_point"},
+                                                         {142, "camera_dependency"},
+                                                         {143, "beam_update_interval"},
+                                                         {201, "box_em_width"},
+                                                         {230, "align_aff_resize"},
                                                          {245, "point"},
                                                          {324, "start_texture_coords_range"},
+                                                         {325, "end_texture_coords_range"},
+                                                         {337, "count_threshold"},
+                                                         {345, "force_affector"},
+                                                         {368, "physx_shape"},
                                                          {381, "Box"},
-                                                         {424, "scene_node_position"},
-                                                         {425, ""},
-                                                         {999, ""}};
+                                                         {420, "dynamic"},
+                                                         {421, "scene_mesh_name"},
+                                                         {424, "scene_node_position"}};
     for (const auto& [slot, keyword] : slots)
-        EXPECT_EQ(SCRIPT_KEYWORDS.at(slot), keyword);
+        EXPECT_EQ(SCRIPT_KEYWORDS.at(slot), keyword) << slot;
+
+    std::map<std::string, int> uses;
+    for (std::size_t slot = 0; slot < SCRIPT_KEYWORDS.size(); ++slot)
+    {
+        EXPECT_EQ(SCRIPT_KEYWORDS[slot].empty(), slot >= 425) << slot;
+        ++uses[SCRIPT_KEYWORDS[slot]];
+    }
+    uses.erase("");
+    std::erase_if(uses, [](const auto& entry) { return entry.second == 1; });
+    EXPECT_THAT(uses, ElementsAre(testing::Pair("end_texture_coords_range", 2), testing::Pair("point", 2),
+                                  testing::Pair("start_texture_coords_range", 2)));
+}
+
+TEST(ScriptTranslatorManagerTest, TakesOurSectionsWhereTheyBelong)
+{
+    BuiltinScriptTranslatorManager translators;
+    EXPECT_EQ(translators.getNumTranslators(), 10u);
+
+    const auto section = [](Ogre::AbstractNode* parent, const std::string& keyword)
+    {
+        auto node = std::make_shared<Ogre::ObjectAbstractNode>(parent);
+        node->cls = keyword;
+        return node;
+    };
+    const auto top = section(nullptr, "system");
+    EXPECT_NE(dynamic_cast<SystemTranslator*>(translators.getTranslator(top)), nullptr);
+    EXPECT_EQ(translators.getTranslator(std::make_shared<Ogre::PropertyAbstractNode>(top.get())), nullptr);
+    EXPECT_EQ(translators.getTranslator(section(nullptr, "System")), nullptr);
+    EXPECT_EQ(translators.getTranslator(section(nullptr, "technique")), nullptr);
+    EXPECT_EQ(translators.getTranslator(section(nullptr, "camera_dependency")), nullptr);
+
+    const auto alias = section(nullptr, "alias");
+    EXPECT_NE(dynamic_cast<AliasTranslator*>(translators.getTranslator(alias)), nullptr);
+    EXPECT_NE(dynamic_cast<TechniqueTranslator*>(translators.getTranslator(section(alias.get(), "technique"))),
+              nullptr);
+    EXPECT_NE(dynamic_cast<ParticleEventHandlerTranslator*>(translators.getTranslator(section(alias.get(), "handler"))),
+              nullptr);
+
+    const auto ogres = section(nullptr, "particle_system");
+    EXPECT_EQ(translators.getTranslator(section(ogres.get(), "emitter")), nullptr);
+    EXPECT_EQ(translators.getTranslator(section(ogres.get(), "renderer")), nullptr);
+    EXPECT_NE(dynamic_cast<SystemTranslator*>(translators.getTranslator(section(ogres.get(), "system"))), nullptr);
 }
 
 } // namespace

@@ -44,29 +44,40 @@ protected:
     }
 };
 
+void insertWords(std::set<std::string, std::less<>>& words, const std::string& text)
+{
+    std::istringstream stream(text);
+    words.insert(std::istream_iterator<std::string>(stream), {});
+}
+
 void expectRowsFor(const std::string& section, const PropertyTable& table)
 {
     // An alias is written expanded, so its line cannot come back.
-    std::set<std::string, std::less<>> used{"use_alias"};
+    std::set<std::string, std::less<>> read{"use_alias"};
+    // A word that only comes back as the default is used where it is written.
+    std::set<std::string, std::less<>> readOrWritten;
     for (const RoundTripRows* rows : RoundTripRows::all())
     {
         if (rows->section != section)
             continue;
         for (const RoundTripRow& row : rows->rows)
         {
-            std::istringstream words(row.script);
-            used.insert(std::istream_iterator<std::string>(words), {});
+            insertWords(read, row.script);
+            insertWords(readOrWritten, row.script + " " + row.written.value_or(""));
         }
     }
 
     for (const Property& property : table.getRows())
     {
         for (const std::string_view keyword : property.getKeywords())
-            EXPECT_TRUE(used.contains(keyword)) << "No row of \"" << section << "\" uses " << keyword;
+            EXPECT_TRUE(read.contains(keyword)) << "No row of \"" << section << "\" uses " << keyword;
+        for (const std::string_view word : property.getWords())
+            EXPECT_TRUE(readOrWritten.contains(word))
+                << "No row of \"" << section << "\" uses " << word << " for " << property.getKeywords().front();
     }
 }
 
-TEST_F(RoundTripTest, EveryKeywordHasARow)
+TEST_F(RoundTripTest, EveryKeywordAndWordHasARow)
 {
     expectRowsFor("system", CommonProperties::system());
     expectRowsFor("technique", CommonProperties::technique());
