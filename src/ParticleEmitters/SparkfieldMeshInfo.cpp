@@ -18,6 +18,9 @@ namespace Sparkfield
 namespace
 {
 
+/// OGRE's own generator misses the quarter circle so many times in a row with a chance below 1 in 10^42.
+constexpr int MOST_GAUSSIAN_ATTEMPTS = 64;
+
 std::size_t cornerAfter(std::size_t corner)
 {
     return (corner + 1) % 3;
@@ -137,8 +140,9 @@ void MeshInfo::collectTriangles(const Ogre::Mesh& mesh, const Ogre::Quaternion& 
 
 float MeshInfo::halfGaussianRandom(float high, float cutoff)
 {
-    // The polar method, in one quadrant.
-    while (true)
+    // The polar method, in one quadrant. A random source that never lands inside the quarter circle, such as a constant
+    // one that a host sets for its tests, gives the most likely value in place of a hang.
+    for (int attempt = 0; attempt < MOST_GAUSSIAN_ATTEMPTS; ++attempt)
     {
         const double x = Ogre::Math::UnitRandom();
         const double y = Ogre::Math::UnitRandom();
@@ -146,6 +150,7 @@ float MeshInfo::halfGaussianRandom(float high, float cutoff)
         if (w > 0 && w < 1)
             return high / cutoff * std::min(cutoff, float(x * std::sqrt(-2 * std::log(w) / w)));
     }
+    return 0;
 }
 
 std::size_t MeshInfo::pickTriangleIndex() const

@@ -21,6 +21,7 @@ std::ostream& operator<<(std::ostream& stream, const Shape& shape)
 }
 
 const Shape SHAPES[] = {
+    {"Point", "", {0, 0, 0}, true},
     {"Box", "box_width 8\n box_height 16\n box_depth -32", {2, 4, -8}, true},
     {"SphereSurface", "radius 17.320508", {10, 10, 10}, true},
     {"Circle", "radius 20", {0, 0, -20}, true},

@@ -18,13 +18,17 @@ const RoundTripRows rows{
         {"end 0 0 0\n min_increment 0\n max_increment 0\n max_deviation 0", ""},
     }};
 
-class LineEmitterTest : public EmitterFixture, protected TechniqueListener
+class LineEmitterTest : public EmitterFixture, protected TechniqueListener, protected ParticleSystemListener
 {
 protected:
     LineEmitterTest() { draw({0.5f}); }
 
     void particleEmitted(ParticleTechnique*, Particle*) override {}
     void particleExpired(ParticleTechnique*, Particle*) override { ++expired; }
+    void particleSystemEvent(ParticleSystem*, SparkfieldEvent& event) override
+    {
+        starts += event.eventType == EVENT_EMITTER_STARTED;
+    }
 
     /// Where particles lie after that many steps of the bolt.
     static Points steps(std::initializer_list<float> counts, const Ogre::Vector3& start = {0, 0, 0})
@@ -37,6 +41,7 @@ protected:
 
     const std::string bolt = "end 0 100 0\n min_increment 10\n max_increment 30\n";
     int expired = 0;
+    int starts = 0;
 };
 
 TEST_F(LineEmitterTest, StepsOnceToItsEndAndTheLastFrameOvershoots)
@@ -88,9 +93,11 @@ TEST_F(LineEmitterTest, StartsOverWhenItsDurationEndsAndListenersHearOfTheCleari
 {
     playEmitter("Line", bolt + "emission_rate 1\n duration 3\n repeat_delay 50");
     technique()->addTechniqueListener(this);
+    system->addParticleSystemListener(this);
     update(1, 4);
     EXPECT_THAT(positions(), AreNear(steps({0, 1})));
     EXPECT_EQ(expired, 2);
+    EXPECT_EQ(starts, 1);
 }
 
 TEST_F(LineEmitterTest, ADisabledOneClearsItsTechniqueInEveryFrame)

@@ -264,6 +264,7 @@ TEST_F(MeshSurfaceEmitterTest, GivesThePointAndNormalOfItsDistribution)
         Ogre::Vector3 point, heading;
     } cases[] = {
         {"homogeneous", {0, 0, 1, 1, 0.5f, 0.5f, 0.5f, 0.25f}, {2, 1, 1}, face}, // Two pairs are drawn in vain.
+        {"homogeneous", {0.75f}, {1, 1, 2}, face}, // Every pair in vain: the most likely triangle.
         {"heterogeneous_2", {1, 0.5f, 0.75f}, {2, 1, 1}, face},
         {"vertex", {0, 0.3f}, {4, 0, 0}, {3, 0, 0}},
         {"vertex", {0, 0.5f}, {0, 4, 0}, {0, -1, 0}}, // No normal: the emitter's own direction.
