@@ -3,8 +3,7 @@
 #include "support/Files.h"
 #include "support/Fixture.h"
 
-#include "SparkfieldTechnique.h"
-
+#include <algorithm>
 #include <optional>
 #include <sstream>
 
@@ -35,7 +34,10 @@ std::vector<std::string> blocksIn(const std::string& text, const std::string& la
     return blocks;
 }
 
-const std::string README = readFile(sourceFolder() / "README.md");
+std::string readme()
+{
+    return readFile(sourceFolder() / "README.md");
+}
 
 using ReadmeTest = EffectTest;
 
@@ -44,7 +46,7 @@ using ReadmeTest = EffectTest;
 TEST_F(ReadmeTest, QuotesTheMinimalHostAsItStands)
 {
     const std::string host = readFile(sourceFolder() / "examples/minimal/Main.cpp");
-    const std::vector<std::string> quoted = blocksIn(README, "cpp");
+    const std::vector<std::string> quoted = blocksIn(readme(), "cpp");
     ASSERT_EQ(quoted.size(), 1u);
     EXPECT_TRUE(host.ends_with(quoted[0])) << "The README quotes:\n" << quoted[0];
     EXPECT_LE(std::count(host.begin(), host.end(), '\n'), 60);
@@ -52,7 +54,7 @@ TEST_F(ReadmeTest, QuotesTheMinimalHostAsItStands)
 
 TEST_F(ReadmeTest, ItsEffectReadsAndEmits)
 {
-    const std::vector<std::string> scripts = blocksIn(README, "");
+    const std::vector<std::string> scripts = blocksIn(readme(), "");
     const auto effect =
         std::ranges::find_if(scripts, [](const std::string& text) { return text.starts_with("system"); });
     ASSERT_NE(effect, scripts.end());
