@@ -178,6 +178,32 @@ TEST_F(BillboardRendererTest, RectanglesWinOverRowsAndTheLastStandsForAnyIndexBe
     EXPECT_EQ(particle().textureCoordinateIndex, 3);
 }
 
+TEST_F(BillboardRendererTest, CountsRowsTimesColumnsBeforeRectanglesAndCopiesRectanglesOntoThoseHeld)
+{
+    ParticleRenderer* source = manager().createRenderer("Billboard");
+    ParticleRenderer* target = manager().createRenderer("Billboard");
+    EXPECT_EQ(source->getNumTextureCoords(), 1u);
+    source->addTextureCoords(0.5f, 0, 0.5f, 1);
+    source->addTextureCoords(0, 0, 0.25f, 0.25f);
+    source->addTextureCoords(0, 0.5f, 0.5f, 0.5f);
+    EXPECT_EQ(source->getTextureCoords().front(), Ogre::FloatRect(0.5f, 0, 1, 1));
+    EXPECT_EQ(source->getNumTextureCoords(), 3u);
+
+    source->setTextureCoordsRows(1); // Set, though to the value it had.
+    EXPECT_EQ(source->getNumTextureCoords(), 1u);
+    source->setTextureCoordsRows(2);
+    source->setTextureCoordsColumns(4);
+    EXPECT_EQ(source->getNumTextureCoords(), 8u);
+
+    source->copyAttributesTo(target);
+    source->copyAttributesTo(target);
+    ASSERT_EQ(target->getTextureCoords().size(), 6u);
+    EXPECT_EQ(target->getTextureCoords()[3], Ogre::FloatRect(0.5f, 0, 1, 1));
+    EXPECT_EQ(target->getNumTextureCoords(), 8u);
+    manager().destroyRenderer(source);
+    manager().destroyRenderer(target);
+}
+
 TEST_F(BillboardRendererTest, KeepsPointRenderingWhereItCannotBeDone)
 {
     const BillboardRenderer& renderer = playRenderer("point_rendering true");

@@ -119,6 +119,11 @@ TEST_P(SetRendererPictureTest, ClampsColours)
     playRenderer(GetParam());
     const VisualParticle& bright = add({0, 0, 0}, Colour(1.01f, -0.2f, std::numeric_limits<float>::quiet_NaN(), 3));
     EXPECT_THAT(render(0.01f).at(0, 0), Near(Colour::Red));
+    if (auto* billboards = dynamic_cast<BillboardRenderer*>(technique()->getRenderer()))
+    {
+        billboards->setUseAccurateFacing(true);
+        EXPECT_THAT(render(0.01f).at(0, 0), Near(Colour::Red));
+    }
     EXPECT_EQ(bright.colour.r, 1.01f);
 }
 
@@ -157,6 +162,11 @@ TEST_P(SetRendererPictureTest, RunawayParticlesLeaveTheOthersDrawn)
     add({10, 20, 0});
     step(0.01f);
     EXPECT_EQ(render(0.01f).drawnArea(), around(10, 20, 40, 20));
+    if (auto* billboards = dynamic_cast<BillboardRenderer*>(technique()->getRenderer()))
+    {
+        billboards->setUseAccurateFacing(true);
+        EXPECT_EQ(render(0.01f).drawnArea(), around(10, 20, 40, 20));
+    }
 }
 
 TEST_F(BatchPictureTest, BillboardsShowTheirAtlasCell)

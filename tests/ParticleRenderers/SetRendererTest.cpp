@@ -129,6 +129,12 @@ TEST_P(SetRendererTest, FollowsItsSystemFromNodeToNode)
     step(0.01f, 2);
     EXPECT_EQ(batch.getParentNode(), node);
     EXPECT_EQ(drawn(), 2u);
+
+    // Told of a node that is not the system's, the set takes it, but goes back before it is queued.
+    technique()->getRenderer()->_notifyAttached(scene->getRootSceneNode()->createChildSceneNode());
+    EXPECT_NE(batch.getParentNode(), node);
+    EXPECT_EQ(drawn(), 2u);
+    EXPECT_EQ(batch.getParentNode(), node);
 }
 
 TEST_P(SetRendererTest, OutlivesItsTechniqueAndScene)
@@ -160,6 +166,24 @@ TEST_P(SetRendererTest, LimitsTheQueueGroupForOgreOnly)
     technique()->setRenderQueueGroup(200);
     EXPECT_EQ(technique()->getRenderer()->getRenderQueueGroup(), 200);
     EXPECT_EQ(set().getRenderQueueGroup(), 105);
+
+    // Preparation hands the group to the set once more.
+    manager().destroyParticleSystem(system, scene);
+    playTechnique("renderer " + GetParam().type + "\n{\n render_queue_group 106\n}");
+    step(0.01f, 2);
+    add(1);
+    EXPECT_EQ(technique()->getRenderer()->getRenderQueueGroup(), 106);
+    EXPECT_EQ(set().getRenderQueueGroup(), 105);
+}
+
+TEST_P(SetRendererTest, DrawsNothingWhileToldOfAQuotaOfNone)
+{
+    playWith("", 3);
+    ParticleRenderer* renderer = technique()->getRenderer();
+    renderer->_notifyParticleQuota(0);
+    EXPECT_TRUE(queue().empty());
+    renderer->_notifyParticleQuota(2);
+    EXPECT_EQ(drawn(), 2u);
 }
 
 TEST_P(SetRendererTest, UsesTheMaterialThatTheTechniqueMeans)
