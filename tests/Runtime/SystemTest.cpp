@@ -376,6 +376,8 @@ TEST_F(SystemTest, AssignmentKeepsThePlaceInTheScene)
     EXPECT_EQ(system->getNumTechniques(), 0u);
     EXPECT_THAT(system->getScale(), Near(2, 2, 2));
 
+    manager().replaceParticleSystemTemplate("Other", other);
+    EXPECT_EQ(other->getNumTechniques(), 0u);
     create("Test");
     manager().replaceParticleSystemTemplate("Other", system);
     EXPECT_EQ(other->getNumTechniques(), 1u);
