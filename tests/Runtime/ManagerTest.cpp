@@ -1,7 +1,10 @@
 #include "support/Fixture.h"
 #include "support/Probes.h"
 
+#include <OgrePlugin.h>
 #include <OgreRoot.h>
+
+#include <algorithm>
 
 namespace Sparkfield::Testing
 {
@@ -152,6 +155,23 @@ TEST_F(ManagerTest, AttachablesHaveNamesOfTheirOwnAndCanBeListedInAScene)
     EXPECT_TRUE(scene->hasMovableObject(name, "SFAttachable"));
     manager().unregisterAttachable(&one, scene);
     EXPECT_FALSE(scene->hasMovableObject(name, "SFAttachable"));
+}
+
+TEST_F(ManagerTest, UninstallingTakesTheManagerAlongAlsoWhenTheRootWasNeverInitialised)
+{
+    playTechnique(gun(""));
+    const Ogre::Root::PluginInstanceList& plugins = engine.root().getInstalledPlugins();
+    const auto found =
+        std::ranges::find_if(plugins, [](const Ogre::Plugin* plugin) { return plugin->getName() == "Sparkfield"; });
+    ASSERT_NE(found, plugins.end());
+    Ogre::Plugin* plugin = *found;
+
+    engine.root().uninstallPlugin(plugin); // OGRE calls no `shutdown` here.
+    EXPECT_EQ(ParticleSystemManager::getSingletonPtr(), nullptr);
+    EXPECT_FALSE(engine.root().hasMovableObjectFactory("SFParticleSystem"));
+    EXPECT_EQ(scene->getMovableObjects("SFParticleSystem").size(), 0u);
+    engine.root().installPlugin(plugin);
+    EXPECT_NE(ParticleSystemManager::getSingletonPtr(), nullptr);
 }
 
 } // namespace

@@ -57,6 +57,22 @@ TEST_F(SystemTest, OneBuiltInCodeIsDrivenThroughEveryStateByTheFrameLoop)
                                           EVENT_DELETING));
 }
 
+TEST_F(SystemTest, OneBuiltInCodeMarksWhatItEmitsOnlyOnceTheHostAsks)
+{
+    system = manager().createParticleSystem("byHand", scene);
+    ParticleEmitter* emitter = system->createTechnique()->createEmitter("Point");
+    ParticleTechnique* target = system->createTechnique();
+    target->setName("t");
+    emitter->setEmitsType(Type::Technique);
+    emitter->setEmitsName("t");
+    system->destroyTechnique(system->createTechnique());
+    EXPECT_FALSE(target->_isMarkedForEmission());
+
+    system->suppressNotifyEmissionChange(false);
+    system->destroyTechnique(system->createTechnique());
+    EXPECT_TRUE(target->_isMarkedForEmission());
+}
+
 TEST_F(SystemTest, AFixedTimeoutCountsScaledTimeFromEachStart)
 {
     playWith("scale_time 0.5\nfixed_timeout 1", "");
@@ -349,6 +365,21 @@ TEST_F(SystemTest, EmittedSystemsMoveHouseWithTheirOwnerAndLeaveNothingBehind)
     EXPECT_EQ(numberOfSystems(), 0u);
 }
 
+TEST_F(SystemTest, EmittedSystemsAreMadeOnlyForASystemInAScene)
+{
+    define("system Spark\n{\n}");
+    ParticleSystem* pattern = define(inTechnique(burst(1, "emits system_particle Spark")));
+    pattern->getTechnique(0)->_prepare();
+    create("Test");
+    system->detachFromParent();
+    technique()->_prepare();
+    EXPECT_EQ(numberOfSystems(), 1u);
+
+    node->attachObject(system);
+    technique()->_prepare();
+    EXPECT_EQ(numberOfSystems(), 1u + ParticleTechnique::DEFAULT_EMITTED_SYSTEM_QUOTA);
+}
+
 TEST_F(SystemTest, AnEffectThatEmitsItselfIsRationed)
 {
     playWith("fast_forward 0.1 0.1",
@@ -376,6 +407,8 @@ TEST_F(SystemTest, AssignmentKeepsThePlaceInTheScene)
     EXPECT_EQ(system->getNumTechniques(), 0u);
     EXPECT_THAT(system->getScale(), Near(2, 2, 2));
 
+    manager().replaceParticleSystemTemplate("Other", other);
+    EXPECT_EQ(other->getNumTechniques(), 0u);
     create("Test");
     manager().replaceParticleSystemTemplate("Other", system);
     EXPECT_EQ(other->getNumTechniques(), 1u);

@@ -2,8 +2,11 @@
 #include "support/Probes.h"
 
 #include "ParticleBehaviours/SparkfieldSlaveBehaviour.h"
+#include "ParticleEmitters/SparkfieldPointEmitter.h"
 
 #include <OgreMaterialManager.h>
+
+#include <chrono>
 
 namespace Sparkfield::Testing
 {
@@ -29,6 +32,21 @@ struct RendererProbe : ParticleRenderer
     std::size_t quota = 0;
     Ogre::Vector3 size{0, 0, 0};
     Ogre::SortMode sortMode = Ogre::SM_DISTANCE;
+};
+
+/// Counts its preparations, and the times it was unprepared while it still belonged to the technique that asked.
+template <class Component>
+struct PreparationProbe : Component
+{
+    using Component::Component;
+    void _prepare(ParticleTechnique*) override { ++prepared; }
+    void _unprepare(ParticleTechnique* technique) override
+    {
+        unpreparedInPlace += technique && this->getParentTechnique() == technique;
+    }
+
+    int prepared = 0;
+    int unpreparedInPlace = 0;
 };
 
 class TechniqueTest : public EffectTest
@@ -385,6 +403,54 @@ TEST_F(TechniqueTest, ASteadyFrameAllocatesNothing)
     const AllocationCounter heap;
     update(0.05f, 30);
     EXPECT_EQ(heap.count(), 0u);
+}
+
+TEST_F(TechniqueTest, AComponentTakenOutIsUnpreparedWhileItStillBelongsAndTheOthersArePreparedAgain)
+{
+    playTechnique("");
+    const auto nothing = [](Particle*) {};
+    auto* emitter = new PreparationProbe<PointEmitter>();
+    auto* affector = new PreparationProbe<ActionAffector>(nothing);
+    auto* staying = new PreparationProbe<ActionAffector>(nothing);
+    technique()->addEmitter(emitter);
+    technique()->addAffector(affector);
+    technique()->addAffector(staying);
+    update(0.1f, 2);
+    EXPECT_EQ(staying->prepared, 1);
+
+    technique()->removeEmitter(emitter);
+    technique()->removeAffector(affector);
+    EXPECT_EQ(emitter->unpreparedInPlace, 1);
+    EXPECT_EQ(affector->unpreparedInPlace, 1);
+    update(0.1f);
+    EXPECT_EQ(staying->prepared, 2) << "the one taken out may have switched off something that the others need";
+    delete emitter;
+    delete affector;
+}
+
+TEST_F(TechniqueTest, AWholePoolExpiringAtOnceCostsTimeInProportion)
+{
+    // The time of the frame in which every particle dies, per particle, for a pool of the given size.
+    const auto costOfDying = [this](std::size_t size)
+    {
+        const std::string count = std::to_string(size);
+        playTechnique("visual_particle_quota " + count + "\n" + burst(int(size), "time_to_live 0.5\nvelocity 0"));
+        update(0.1f);
+        EXPECT_EQ(particles().size(), size);
+        const auto start = std::chrono::steady_clock::now();
+        update(1);
+        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(particles().size(), 0u);
+        return spent.count() / double(size);
+    };
+    double small = 1e9;
+    double large = 1e9;
+    for (int round = 0; round < 3; ++round) // The least of a few rounds, against a busy machine.
+    {
+        small = std::min(small, costOfDying(5000));
+        large = std::min(large, costOfDying(40000));
+    }
+    EXPECT_LT(large, 3 * small) << "eight times the particles should cost eight times, not sixty-four times, as much";
 }
 
 } // namespace
