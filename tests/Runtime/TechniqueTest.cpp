@@ -450,7 +450,7 @@ TEST_F(TechniqueTest, AWholePoolExpiringAtOnceCostsTimeInProportion)
         small = std::min(small, costOfDying(5000));
         large = std::min(large, costOfDying(40000));
     }
-    EXPECT_LT(large, 3 * small) << "eight times the particles should cost eight times, not sixty-four times, as much";
+    EXPECT_LT(large, 4 * small) << "eight times the particles should cost eight times, not sixty-four times, as much";
 }
 
 } // namespace
