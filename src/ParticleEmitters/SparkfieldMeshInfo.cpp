@@ -18,7 +18,7 @@ namespace Sparkfield
 namespace
 {
 
-/// OGRE's own generator misses the quarter circle so many times in a row with a chance below 1 in 10^42.
+/// The chance that OGRE's own generator misses the quarter circle this many times in a row is below 1 in 10^42.
 constexpr int MOST_GAUSSIAN_ATTEMPTS = 64;
 
 std::size_t cornerAfter(std::size_t corner)
