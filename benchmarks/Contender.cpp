@@ -42,6 +42,9 @@ std::size_t particlesOf(Ogre::ParticleSystem& system)
 
 void applyVariant(ParticleSystem& system, Variant variant)
 {
+    if (variant == Variant::AsScripted)
+        return;
+
     ParticleTechnique& technique = *system.getTechnique(0);
     technique.getRenderer()->setSorted(variant == Variant::Sorted);
     technique.destroyAllObservers();
@@ -56,7 +59,8 @@ void applyVariant(ParticleSystem& system, Variant variant)
 
 void applyVariant(Ogre::ParticleSystem& system, Variant variant)
 {
-    system.setSortingEnabled(variant == Variant::Sorted);
+    if (variant != Variant::AsScripted)
+        system.setSortingEnabled(variant == Variant::Sorted);
 }
 
 /// Both libraries' systems answer to the same calls.
@@ -122,13 +126,13 @@ std::unique_ptr<Contender> playSparkfield(Ogre::SceneManager& scene, const std::
     return systems;
 }
 
-std::unique_ptr<Contender> playStockFountain(Ogre::SceneManager& scene, Load load)
+std::unique_ptr<Contender> playStock(Ogre::SceneManager& scene, const std::string& effect, Load load)
 {
     auto systems = std::make_unique<Systems<Ogre::ParticleSystem>>();
     for (std::size_t index = 0; index < load.systems; ++index)
     {
-        const std::string name = "StockFountain" + std::to_string(index);
-        Ogre::ParticleSystem& system = systems->add(scene.createParticleSystem(name, "StockFountain"), scene);
+        const std::string name = effect + std::to_string(index);
+        Ogre::ParticleSystem& system = systems->add(scene.createParticleSystem(name, effect), scene);
         system.setParticleQuota(quotaFor(load));
         system.getEmitter(0)->setEmissionRate(emissionRateFor(load));
     }

@@ -14,7 +14,9 @@ enum class Variant
     Plain,
     Sorted,
     /// With an observer, which ParticleFX has no counterpart of.
-    Observed
+    Observed,
+    /// Sorting and observers as the scripts have them.
+    AsScripted
 };
 
 /// How many systems play, and how many particles each of them keeps alive.
@@ -41,6 +43,7 @@ public:
 
 // The scene owns the systems of both.
 std::unique_ptr<Contender> playSparkfield(Ogre::SceneManager& scene, const std::string& effect, Load load);
-std::unique_ptr<Contender> playStockFountain(Ogre::SceneManager& scene, Load load);
+/// Plays a ParticleFX template.
+std::unique_ptr<Contender> playStock(Ogre::SceneManager& scene, const std::string& effect, Load load);
 
 } // namespace Sparkfield::Benchmark

@@ -2,7 +2,7 @@
 //
 // usage: sparkfield_bench [--brief] [text]
 //   --brief  a few frames of each case, to see that it runs
-//   text     only the cases whose title contains it, such as "Flock" or "Fountain, 1 x 10000 "
+//   text     only the cases whose title contains it, such as "Flock", "Smoke" or "Fountain, 1 x 10000 "
 
 #include "Race.h"
 
@@ -48,6 +48,19 @@ constexpr double GROWTH_TARGET = 2.2;
 constexpr std::size_t STOCK = 0;
 constexpr std::size_t OURS = 1;
 
+/// An effect of a kind that games play often, with a twin for ParticleFX whose name begins "Stock".
+struct Match
+{
+    const char* effect;
+    Load load;
+    /// Zero where none is set.
+    double updateTarget;
+    double frameTarget;
+};
+
+constexpr std::array MATCHES{Match{"Smoke", {1, 5'000}, 2.5, 2.5}, Match{"Sparks", {500, 50}, 2, 2.5},
+                             Match{"Drizzle", {1, 100'000}, 1.5, 2}, Match{"Bounce", {1, 10'000}, 0, 0}};
+
 struct Showcase
 {
     const char* effect;
@@ -83,19 +96,29 @@ const char* verdict(bool met)
     return met ? "met" : "**missed**";
 }
 
-void printRatio(Load load, const char* measure, const std::vector<Times>& times, double Times::*time, double target)
+/// Prints the cells that follow the measure's name.
+void printRatioCells(const std::vector<Times>& times, double Times::*time, double target)
 {
     const double stock = times[STOCK].*time;
     const double ours = times[OURS].*time;
-    std::printf("| %s | %s | %.1f | %.1f | %.2f | %.1f | %s |\n", describe(load).c_str(), measure, stock, ours,
-                stock / ours, target, verdict(stock / ours >= target));
+    std::printf("%.1f | %.1f | %.2f | ", stock, ours, stock / ours);
+    if (target > 0)
+        std::printf("%.1f | %s |\n", target, verdict(stock / ours >= target));
+    else
+        std::printf("| |\n");
+}
+
+void printRatio(Load load, const char* measure, const std::vector<Times>& times, double Times::*time, double target)
+{
+    std::printf("| %s | %s | ", describe(load).c_str(), measure);
+    printRatioCells(times, time, target);
 }
 
 /// Gives the time of Sparkfield's update.
 double runHeat(const Heat& heat, const Options& options)
 {
     Race race(heat.load);
-    race.enterStockFountain();
+    race.enterStock("StockFountain");
     race.enterSparkfield("Fountain");
     race.warmUp(warmUpFrames(options));
 
@@ -125,6 +148,27 @@ void raceFountains(const Options& options)
         std::printf(
             "\nA particle's update costs %.2f times as much among 100,000 as among 10,000 (at most %.1f: %s).\n",
             *more / *fewer, GROWTH_TARGET, verdict(*more / *fewer <= GROWTH_TARGET));
+}
+
+void raceMatches(const Options& options)
+{
+    std::puts("\n| Effect | Systems x particles | Measure | ParticleFX, ns | Sparkfield, ns | Ratio | Target | |\n"
+              "|---|---|---|--:|--:|--:|--:|---|");
+    for (const auto& [effect, load, updateTarget, frameTarget] : MATCHES)
+    {
+        if (!isChosen(effect, load, options))
+            continue;
+
+        Race race(load);
+        race.enterStock(std::string("Stock") + effect);
+        race.enterSparkfield(effect);
+        race.warmUp(warmUpFrames(options));
+        const std::vector<Times> times = race.run(Variant::AsScripted, measuredFrames(load, options));
+        std::printf("| %s | %s | update | ", effect, describe(load).c_str());
+        printRatioCells(times, &Times::update, updateTarget);
+        std::printf("| %s | %s | frame | ", effect, describe(load).c_str());
+        printRatioCells(times, &Times::frame, frameTarget);
+    }
 }
 
 void timeShowcases(const Options& options)
@@ -163,6 +207,7 @@ void run(const Options& options)
         throw std::runtime_error("line " + std::to_string(errors.front().line) + ": " + errors.front().message);
 
     raceFountains(options);
+    raceMatches(options);
     timeShowcases(options);
 }
 

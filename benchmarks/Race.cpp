@@ -45,9 +45,9 @@ void Race::enterSparkfield(const std::string& effect)
     mContenders.push_back(playSparkfield(*mScene, effect, mLoad));
 }
 
-void Race::enterStockFountain()
+void Race::enterStock(const std::string& effect)
 {
-    mContenders.push_back(playStockFountain(*mScene, mLoad));
+    mContenders.push_back(playStock(*mScene, effect, mLoad));
 }
 
 void Race::warmUp(int frames)

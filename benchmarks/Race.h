@@ -25,7 +25,7 @@ public:
     ~Race();
 
     void enterSparkfield(const std::string& effect);
-    void enterStockFountain();
+    void enterStock(const std::string& effect);
 
     /// Only once many particles have been recycled are the pools as shuffled as in a game.
     void warmUp(int frames);
