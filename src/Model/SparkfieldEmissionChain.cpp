@@ -37,9 +37,11 @@ std::optional<EmissionChain::Ticket> EmissionChain::admit(const Ogre::String& te
 
 std::optional<EmissionChain::Ticket> EmissionChain::ration(bool repeat) const
 {
+    if (mTechniques.size() >= MAX_DEPTH)
+        return std::nullopt;
     if (!repeat)
         return Ticket();
-    if (mSystems.empty() || mTechniques.size() >= MAX_DEPTH)
+    if (mSystems.empty())
         return std::nullopt;
 
     const Ticket& ticket = mSystems.back()->_getRepeatTicket();

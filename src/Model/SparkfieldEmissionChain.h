@@ -14,8 +14,10 @@ class ParticleTechnique;
 
 /// The techniques and systems that emitted one another, from the host's system down to one technique.
 ///
-/// An effect may emit itself, directly or in a ring. Such repeats are rationed, or it would nest until the stack or the
-/// memory ran out. Each repeated copy holds a ticket from the host's system, which is how they are counted.
+/// No chain grows deeper than MAX_DEPTH techniques, or a long one would nest until the stack ran out, and each frame
+/// would cost the square of its length. An effect may also emit itself, directly or in a ring. Such repeats are
+/// rationed, or they would fill the memory. Each repeated copy holds a ticket from the host's system, which is how they
+/// are counted.
 class EmissionChain
 {
 public:
@@ -24,7 +26,7 @@ public:
 
     explicit EmissionChain(ParticleTechnique& last);
 
-    /// Nothing when no more copies of it may be made.
+    /// Nothing when no more copies of it may be made: the chain is as deep as it may be, or the repeats are used up.
     std::optional<Ticket> admit(const ParticleTechnique& source) const;
     std::optional<Ticket> admit(const Ogre::String& templateName) const;
 

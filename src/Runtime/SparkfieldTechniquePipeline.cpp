@@ -355,8 +355,12 @@ void TechniquePipeline::processEmittedComponent(Particle& particle)
 
     if (particle.particleType == ParticleType::Emitter)
     {
+        // Counting may restart the emitter and empty the pool, itself included. It then has nothing more to emit.
         auto& emitter = static_cast<ParticleEmitter&>(particle);
-        _executeEmitParticles(emitter, emitter._calculateRequestedParticles(mTimeElapsed));
+        const Link<Particle> inPlay(&particle);
+        const unsigned int requested = emitter._calculateRequestedParticles(mTimeElapsed);
+        if (inPlay)
+            _executeEmitParticles(emitter, requested);
     }
     else if (particle.particleType == ParticleType::Technique)
     {

@@ -120,7 +120,7 @@ struct ExpiryCounter : ParticleObserver
     int seen = 0;
 };
 
-TEST_F(LineEmitterTest, AnEmittedOneClearsThePoolInTheMiddleOfItsWalkUnobserved)
+TEST_F(LineEmitterTest, AnEmittedOneClearsThePoolInTheMiddleOfItsWalkUnobservedAndEmitsNoMore)
 {
     playTechnique(asEmitted("Line", bolt + "emission_rate 1\n duration 3") +
                   section("Point", "emits emitter_particle Child\n emission_rate 2\n force_emission true"));
@@ -132,7 +132,7 @@ TEST_F(LineEmitterTest, AnEmittedOneClearsThePoolInTheMiddleOfItsWalkUnobserved)
     EXPECT_EQ(expired, 3 + 6);
     EXPECT_EQ(observer->seen, 0);
     EXPECT_EQ(technique()->getNumberOfEmittedParticles(Particle::ParticleType::Emitter), 0u);
-    EXPECT_THAT(positions(), AreNear(steps({0}, {5, 6, 7})));
+    EXPECT_THAT(positions(), testing::IsEmpty()) << "what it counted before the clearing is not emitted after it";
 }
 
 TEST_F(LineEmitterTest, AStopFadeLetsTheParticlesFinishTheirLives)

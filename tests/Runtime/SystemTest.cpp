@@ -394,6 +394,33 @@ TEST_F(SystemTest, AnEffectThatEmitsItselfIsRationed)
     EXPECT_EQ(system->getNumberOfEmittedParticles(), 31u);
 }
 
+TEST_F(SystemTest, AChainOfDistinctCopiesEndsAtTheSameDepth)
+{
+    // Each system fast-forwards as it starts, and so starts the next one inside its own start.
+    const auto name = [](const std::string& kind, int index) { return kind + std::to_string(index); };
+    std::string systems;
+    for (int index = 99; index >= 0; --index)
+        systems += section("system " + name("S", index),
+                           "fast_forward 0.2 0.1\n" +
+                               section("technique", "emitted_system_quota 1\nvisual_particle_quota 1\n" +
+                                                        gun("emission_rate 2") +
+                                                        gun("emission_rate 100\ntime_to_live 100000\n"
+                                                            "emits system_particle " +
+                                                            name("S", index + 1))));
+    play(systems);
+    step(0.1f, 3);
+    EXPECT_EQ(numberOfSystems(), 32u);
+
+    std::string techniques;
+    for (int index = 0; index < 40; ++index)
+        techniques +=
+            section("technique " + name("T", index),
+                    "emitted_technique_quota 39\n" + burst(1, "emits technique_particle " + name("T", index + 1)));
+    play(inSystem(techniques));
+    update(0.1f);
+    EXPECT_EQ(system->getNumberOfEmittedParticles(), 31u);
+}
+
 TEST_F(SystemTest, AssignmentKeepsThePlaceInTheScene)
 {
     playTechnique(burst(1));
