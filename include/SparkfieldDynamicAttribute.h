@@ -145,7 +145,12 @@ public:
     void copyAttributesTo(DynamicAttribute* target) override;
 
     OscillationType getOscillationType() const { return mOscillationType; }
-    void setOscillationType(OscillationType oscillationType) { mOscillationType = oscillationType; }
+    /// A value that is neither sine nor square is ignored: it would give 0 and could not be written.
+    void setOscillationType(OscillationType oscillationType)
+    {
+        if (oscillationType == OscillationType::Sine || oscillationType == OscillationType::Square)
+            mOscillationType = oscillationType;
+    }
     float getFrequency() const { return mFrequency; }
     void setFrequency(float frequency) { mFrequency = frequency; }
     /// In radians.

@@ -131,6 +131,7 @@ void ParticleEmitter::_initParticleDimensions(Particle* particle)
     visual->ownDimensions = false;
 
     const auto given = [this](const Attribute& dimension) { return dimension.isSet() ? now(dimension) : 0; };
+    // With all dimensions switched on but no attribute to give them, the particle keeps the size of 1 set above.
     if (mLook.allDimensions.isSet() && mLook.allDimensions.get())
     {
         const Ogre::Vector3 size = mEmitterScale * now(mLook.allDimensions);
@@ -142,7 +143,7 @@ void ParticleEmitter::_initParticleDimensions(Particle* particle)
             mEmitterScale * Ogre::Vector3{given(mLook.width), given(mLook.height), given(mLook.depth)};
         visual->setOwnDimensions(size.x, size.y, size.z);
     }
-    else
+    else if (!mLook.allDimensions.isSet())
     {
         const Ogre::Vector3 size = mEmitterScale * defaultDimensionsOf(getParentTechnique());
         visual->width = size.x;

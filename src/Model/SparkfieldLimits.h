@@ -39,6 +39,14 @@ inline void assignUnlessRunaway(float& target, float value)
         target = value;
 }
 
+/// The same, except that a value past the limit is held at the limit, with its sign. Only NaN is refused.
+inline void assignWithinLimit(float& target, float value)
+{
+    const float limit = std::max(WORLD_LIMIT, std::abs(target));
+    if (!std::isnan(value))
+        target = std::clamp(value, -limit, limit);
+}
+
 inline void assignUnlessRunaway(Ogre::Quaternion& target, const Ogre::Quaternion& value)
 {
     if (value.Dot(value) <= WORLD_LIMIT)

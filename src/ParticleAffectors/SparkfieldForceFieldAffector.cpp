@@ -1,5 +1,6 @@
 #include "ParticleAffectors/SparkfieldForceFieldAffector.h"
 
+#include "Model/SparkfieldLimits.h"
 #include "SparkfieldSystem.h"
 #include "SparkfieldTechnique.h"
 
@@ -67,7 +68,7 @@ void ForceFieldAffector::_affect(ParticleTechnique*, Particle* particle, float t
     mField.determineForce(particle->position, force, mSettings.delta);
     const Ogre::Vector3 kept(mSettings.ignoreX ? 0 : force.x, mSettings.ignoreY ? 0 : force.y,
                              mSettings.ignoreZ ? 0 : force.z);
-    particle->direction += kept * (timeElapsed * mSettings.scaleForce);
+    assignUnlessRunaway(particle->direction, particle->direction + kept * (timeElapsed * mSettings.scaleForce));
 }
 
 BlockPass ForceFieldAffector::_getBlockPass() const

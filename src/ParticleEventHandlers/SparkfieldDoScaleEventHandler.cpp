@@ -13,7 +13,8 @@ void DoScaleEventHandler::_handle(ParticleTechnique*, Particle* particle, float 
 
     const float share = timeElapsed * mScaleFraction;
     if (mScaleType == ScaleType::TimeToLive)
-        assignUnlessRunaway(particle->timeToLive, particle->timeToLive - share * particle->timeToLive);
+        // Held at the limit rather than refused: a life taken far below zero still ends at the next pass.
+        assignWithinLimit(particle->timeToLive, particle->timeToLive - share * particle->timeToLive);
     else if (mScaleType == ScaleType::Velocity)
         assignUnlessRunaway(particle->direction, particle->direction + share * particle->direction);
 }

@@ -41,6 +41,13 @@ void writeRateDependency(const T& emitter, const PropertyWriter& out)
     SharedRows::writeCameraDependency(out, Keyword::EmissionRate, emitter.getEmissionRateCameraDependency());
 }
 
+/// Switched on without an attribute, it sizes nothing, and a written 0 would switch own dimensions on. Left out, the
+/// particles are drawn at the renderer's size, as those of the emitter that was written.
+bool allDimensionsGiven(const T& emitter)
+{
+    return emitter.isDynParticleAllDimensionsSet() && emitter.getDynParticleAllDimensions();
+}
+
 struct RangeState
 {
     /// Reading either end switches a range on, so one that is on is written even if both ends have their defaults.
@@ -98,7 +105,7 @@ const PropertyTable& CommonProperties::emitter()
         Property::attribute({Keyword::RepeatDelay}, &T::getDynRepeatDelay, &T::setDynRepeatDelay,
                             &T::isDynRepeatDelaySet),
         Property::attribute({Keyword::AllParticleDimensions}, &T::getDynParticleAllDimensions,
-                            &T::setDynParticleAllDimensions, &T::isDynParticleAllDimensionsSet),
+                            &T::setDynParticleAllDimensions, allDimensionsGiven),
         Property::attribute({Keyword::ParticleWidth}, &T::getDynParticleWidth, &T::setDynParticleWidth,
                             &T::isDynParticleWidthSet),
         Property::attribute({Keyword::ParticleHeight}, &T::getDynParticleHeight, &T::setDynParticleHeight,

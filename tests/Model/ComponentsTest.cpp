@@ -151,6 +151,38 @@ TEST_F(EmitterTest, AReusedParticleKeepsNothingOfItsOldSize)
     EXPECT_FALSE(particle().ownDimensions);
 }
 
+TEST_F(EmitterTest, ANullSizeForAllDimensionsSizesNothingAndIsNotWritten)
+{
+    // Width, height, depth, and 1 for own dimensions.
+    const auto size = [this]
+    {
+        update(0);
+        const VisualParticle& made = particle();
+        return Ogre::Vector4(made.width, made.height, made.depth, made.ownDimensions);
+    };
+    // A host can leave the switch on and take the attribute away.
+    for (const std::string others : {"", "particle_width 4"})
+    {
+        ParticleSystem* made = define(inTechnique(burst(1, "all_particle_dimensions 5\n" + others)));
+        made->getTechnique(0)->getEmitter(0)->setDynParticleAllDimensions(nullptr);
+        const std::string text = manager().writeScript(made);
+        EXPECT_THAT(text, testing::Not(testing::HasSubstr("all_particle_dimensions"))) << others;
+
+        create("Test")->start();
+        const Ogre::Vector4 fromTemplate = size();
+        play(text);
+        const Ogre::Vector4 readBack = size();
+        if (others.empty())
+        {
+            // Drawn at the renderer's size either way.
+            EXPECT_EQ(fromTemplate, Ogre::Vector4(1, 1, 1, 0));
+            EXPECT_EQ(readBack.w, 0);
+        }
+        else
+            EXPECT_EQ(readBack, fromTemplate);
+    }
+}
+
 TEST_F(EmitterTest, WorksWithoutAttributesAndWithoutATechnique)
 {
     const std::unique_ptr<ParticleEmitter> alone(manager().createEmitter("Point"));

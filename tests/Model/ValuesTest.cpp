@@ -75,9 +75,15 @@ TEST(DynamicAttributeTest, Oscillates)
     EXPECT_FLOAT_EQ(wave.getValue(1 / 6.0f), 3.5f);
     EXPECT_FLOAT_EQ(DynamicAttributeFactory::_getDefaultValue(&wave), 2);
 
-    wave.setOscillationType(DynamicAttributeOscillate::OscillationType::Square);
+    using enum DynamicAttributeOscillate::OscillationType;
+    wave.setOscillationType(Square);
     EXPECT_EQ(wave.getValue(0.1f), 5);
     EXPECT_EQ(wave.getValue(1.1f), -1);
+
+    // A type of no known wave is refused, so the wave goes on as it is written: square.
+    wave.setOscillationType(DynamicAttributeOscillate::OscillationType(2));
+    EXPECT_EQ(wave.getOscillationType(), Square);
+    EXPECT_EQ(wave.getValue(0.1f), 5);
 }
 
 TEST(DynamicAttributeTest, AHolderClonesOnCopyAndSurvivesBeingGivenWhatItHolds)

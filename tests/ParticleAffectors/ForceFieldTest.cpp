@@ -290,8 +290,8 @@ TEST_F(ForceFieldTest, ACopyYieldsNoForceUntilItIsPreparedInASystem)
 TEST_F(ForceFieldTest, ExtremeValuesGiveFiniteForces)
 {
     for (const std::string properties : {"octaves 65535", "octaves 200", "frequency 1e38\n octaves 1000", "delta 3e38",
-                                         "amplitude 3e38\n persistence 3e38", "worldsize 0 0 0", "worldsize 1e-44 -1 0",
-                                         "frequency 0\n octaves 65535"})
+                                         "amplitude 3e38\n persistence 3e38", "amplitude 1e38\n octaves 3\n force 400",
+                                         "worldsize 0 0 0", "worldsize 1e-44 -1 0", "frequency 0\n octaves 65535"})
         for (const std::string type : {"realtime", "matrix"})
         {
             ForceFieldAffector& affector = field("forcefield_size 2\n forcefield_type " + type + "\n" + properties);

@@ -124,6 +124,14 @@ TEST_F(EventHandlersTest, ScalingInEveryFrameNeverOverflows)
     playTechnique(volley("e", 1, "time_to_live 1e30") + section("observer OnEmission", section("handler DoScale")));
     update(0.5f);
     EXPECT_FLOAT_EQ(particle().timeToLive, 0.9e30f);
+
+    // A fraction that takes a life far below zero ends it at the next pass, as a smaller one would.
+    playTechnique(volley("e", 1, "time_to_live 4") +
+                  section("observer OnEmission", section("handler DoScale", "scale_fraction 1e20")));
+    update(0.5f);
+    EXPECT_FLOAT_EQ(particle().timeToLive, -WORLD_LIMIT);
+    update(0.1f);
+    EXPECT_THAT(particles(), IsEmpty());
 }
 
 TEST_F(EventHandlersTest, ASystemStopsItselfWhenItIsEmpty)
