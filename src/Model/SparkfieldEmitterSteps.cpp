@@ -131,7 +131,6 @@ void ParticleEmitter::_initParticleDimensions(Particle* particle)
     visual->ownDimensions = false;
 
     const auto given = [this](const Attribute& dimension) { return dimension.isSet() ? now(dimension) : 0; };
-    // With all dimensions switched on but no attribute to give them, the particle keeps the size of 1 set above.
     if (mLook.allDimensions.isSet() && mLook.allDimensions.get())
     {
         const Ogre::Vector3 size = mEmitterScale * now(mLook.allDimensions);
@@ -151,6 +150,8 @@ void ParticleEmitter::_initParticleDimensions(Particle* particle)
         visual->depth = size.z;
         visual->_calculateBoundingSphereRadius();
     }
+    else // All dimensions switched on but no attribute to give them: the size of 1 above stays.
+        visual->_calculateBoundingSphereRadius();
 
     visual->originalWidth = visual->width;
     visual->originalHeight = visual->height;
