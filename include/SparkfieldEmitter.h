@@ -4,7 +4,6 @@
 #include "SparkfieldCameraDependency.h"
 #include "SparkfieldEmissionCounter.h"
 #include "SparkfieldEvent.h"
-#include "SparkfieldMath.h"
 #include "SparkfieldParticle.h"
 #include "SparkfieldTechniqueComponent.h"
 
@@ -371,7 +370,6 @@ private:
     std::uint32_t mLifeCount = 0;
     int mOpenBatches = 0;
     Ogre::Quaternion mSystemOrientation{1, 0, 0, 0};
-    TurnedOffset mPlacement;
 };
 
 } // namespace Sparkfield

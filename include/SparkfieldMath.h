@@ -4,7 +4,6 @@
 #include <OgreVector.h>
 
 #include <cmath>
-#include <cstring>
 #include <optional>
 
 namespace Sparkfield
@@ -45,37 +44,5 @@ inline Ogre::Quaternion turn(const Ogre::Quaternion& by, const Ogre::Quaternion&
     return {by.w * w - by.x * x - by.y * y - by.z * z, by.w * x + by.x * w + by.y * z - by.z * y,
             by.w * y + by.y * w + by.z * x - by.x * z, by.w * z + by.z * w + by.x * y - by.y * x};
 }
-
-/// `origin + turn(orientation, offset)`, kept until one of the three changes in any bit. So it is always the very sum
-/// that working it out would give, for NaN and for the sign of zero too.
-class TurnedOffset
-{
-public:
-    const Ogre::Vector3& get(const Ogre::Vector3& origin, const Ogre::Quaternion& orientation,
-                             const Ogre::Vector3& offset)
-    {
-        const Inputs inputs{origin, orientation, offset};
-        if (!mKnown || std::memcmp(&inputs, &mInputs, sizeof(Inputs)) != 0)
-        {
-            mInputs = inputs;
-            mResult = origin + turn(orientation, offset);
-            mKnown = true;
-        }
-        return mResult;
-    }
-
-private:
-    /// Floats only, so without padding.
-    struct Inputs
-    {
-        Ogre::Vector3 origin;
-        Ogre::Quaternion orientation;
-        Ogre::Vector3 offset;
-    };
-
-    Inputs mInputs{};
-    Ogre::Vector3 mResult{0, 0, 0};
-    bool mKnown = false;
-};
 
 } // namespace Sparkfield

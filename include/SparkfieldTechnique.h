@@ -6,7 +6,6 @@
 #include "SparkfieldEmitter.h"
 #include "SparkfieldExtern.h"
 #include "SparkfieldListenerList.h"
-#include "SparkfieldMath.h"
 #include "SparkfieldObserver.h"
 #include "SparkfieldParticlePool.h"
 #include "SparkfieldRenderer.h"
@@ -417,9 +416,18 @@ private:
     template <class Notify>
     void notifyPooled(Notify notify, void (ParticleSystem::*notifySystem)());
 
+    /// What the derived position is worked out from.
+    struct Placement
+    {
+        Ogre::Vector3 origin;
+        Ogre::Quaternion orientation;
+        Ogre::Vector3 offset;
+    };
+
     Anchor mAnchor;
     ParentLink<ParticleSystem> mParentSystem;
-    TurnedOffset mPlacement;
+    /// The latest placement that the derived position was worked out from, and the result.
+    std::optional<std::pair<Placement, Ogre::Vector3>> mPlacement;
     Link<ParticleTechnique> mPoolOwner;
     Settings mSettings;
     float mSystemScaleVelocity = 1;

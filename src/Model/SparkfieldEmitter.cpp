@@ -18,19 +18,8 @@ void ParticleEmitter::setName(const Ogre::String& name)
 
 const Ogre::Vector3& ParticleEmitter::getDerivedPosition()
 {
-    if (mOpenBatches > 0)
-        return mDerivedPosition;
-
-    // The same sum as `_toWorld`, which every update asks for twice or more.
-    ParticleTechnique* technique = getParentTechnique();
-    ParticleSystem* system = technique ? technique->getParentSystem() : nullptr;
-    if (_isMarkedForEmission())
-        mDerivedPosition = position;
-    else if (!system)
-        mDerivedPosition = _toWorld(mEmitterScale * position);
-    else
-        mDerivedPosition =
-            mPlacement.get(technique->getDerivedPosition(), system->getDerivedOrientation(), mEmitterScale * position);
+    if (mOpenBatches == 0)
+        mDerivedPosition = _isMarkedForEmission() ? position : _toWorld(mEmitterScale * position);
     return mDerivedPosition;
 }
 
