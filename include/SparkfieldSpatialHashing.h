@@ -31,6 +31,8 @@ public:
 
     /// Makes the tables, once, when hashing is used. Later changes of their shape have no effect.
     void prepare();
+    /// Whether `prepare` has nothing left to make.
+    bool isPrepared() const { return !settings.used || mCurrent; }
     void beginFrame(float timeElapsed);
     void endFrame();
     void clear();

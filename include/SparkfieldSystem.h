@@ -363,6 +363,9 @@ private:
     void runPauseTimer(float timeElapsed);
     void rememberPlace();
     void updateBounds(const Ogre::AxisAlignedBox& worldBox);
+    /// Of the parent node's full transform. Inverting it again in every update would cost more than the rest of the
+    /// bounds.
+    const Ogre::Affine3& inverseNodeTransform();
     void setLocalBox(const Ogre::AxisAlignedBox& box);
     void selectLevelOfDetail(const Ogre::Camera& camera);
 
@@ -384,7 +387,14 @@ private:
     Ogre::Quaternion mRotationOffset{1, 0, 0, 0};
     Ogre::Vector3 mRotationCentre{0, 0, 0};
 
+    struct NodeInverse
+    {
+        Ogre::Affine3 of;
+        Ogre::Affine3 inverse;
+    };
+
     Ogre::AxisAlignedBox mLocalBox;
+    std::optional<NodeInverse> mNodeInverse;
     float mBoundingRadius = 0;
     bool mBoundsAutoUpdate = true;
     float mBoundsUpdateTime = 10;

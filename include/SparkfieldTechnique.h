@@ -385,6 +385,8 @@ private:
     };
 
     std::size_t quota(ParticleType type) const { return mSettings.quotas[std::size_t(type)]; }
+    /// Whether `_prepare` would find nothing to make.
+    bool isPrepared() const;
     void setQuota(ParticleType type, std::size_t size);
     void setDefaultDimension(std::size_t axis, float size);
     void passDimensionsToRenderer(const Ogre::Vector3& dimensions);
@@ -414,8 +416,18 @@ private:
     template <class Notify>
     void notifyPooled(Notify notify, void (ParticleSystem::*notifySystem)());
 
+    /// What the derived position is worked out from.
+    struct Placement
+    {
+        Ogre::Vector3 origin;
+        Ogre::Quaternion orientation;
+        Ogre::Vector3 offset;
+    };
+
     Anchor mAnchor;
     ParentLink<ParticleSystem> mParentSystem;
+    /// The latest placement that the derived position was worked out from, and the result.
+    std::optional<std::pair<Placement, Ogre::Vector3>> mPlacement;
     Link<ParticleTechnique> mPoolOwner;
     Settings mSettings;
     float mSystemScaleVelocity = 1;

@@ -2,6 +2,7 @@
 
 #include "SparkfieldSystem.h"
 
+#include "Model/SparkfieldBits.h"
 #include "Model/SparkfieldScopedValue.h"
 #include "SparkfieldMath.h"
 
@@ -23,10 +24,10 @@ std::uint32_t nextFrameNumber()
     return std::uint32_t(Ogre::Root::getSingleton().getNextFrameNumber());
 }
 
-/// The box around a world box in the space of a node; nothing when OGRE could not take it.
-std::optional<Ogre::AxisAlignedBox> toLocal(const Ogre::AxisAlignedBox& worldBox, const Ogre::Node& node)
+/// The box around a world box in the space of a node, given the inverse of the node's transform; nothing when OGRE
+/// could not take it.
+std::optional<Ogre::AxisAlignedBox> toLocal(const Ogre::AxisAlignedBox& worldBox, const Ogre::Affine3& inverse)
 {
-    const Ogre::Affine3 inverse = node._getFullTransform().inverse();
     const Ogre::Vector3 worldHalf = worldBox.getHalfSize();
 
     Ogre::Vector3 centre = inverse * worldBox.getCenter();
@@ -297,13 +298,21 @@ void ParticleSystem::updateBounds(const Ogre::AxisAlignedBox& worldBox)
 
     Ogre::AxisAlignedBox withNode = worldBox;
     withNode.merge(mParentNode->_getDerivedPosition());
-    std::optional<Ogre::AxisAlignedBox> box = toLocal(withNode, *mParentNode);
+    std::optional<Ogre::AxisAlignedBox> box = toLocal(withNode, inverseNodeTransform());
     if (!box)
         return;
 
     if (!mSettings.tightBoundingBox)
         box->merge(mLocalBox);
     setLocalBox(*box);
+}
+
+const Ogre::Affine3& ParticleSystem::inverseNodeTransform()
+{
+    const Ogre::Affine3& transform = mParentNode->_getFullTransform();
+    if (!mNodeInverse || !sameBits(transform, mNodeInverse->of))
+        mNodeInverse = NodeInverse{transform, transform.inverse()};
+    return mNodeInverse->inverse;
 }
 
 void ParticleSystem::setLocalBox(const Ogre::AxisAlignedBox& box)

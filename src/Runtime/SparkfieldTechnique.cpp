@@ -2,6 +2,7 @@
 
 #include "SparkfieldTechnique.h"
 
+#include "Model/SparkfieldBits.h"
 #include "Model/SparkfieldResources.h"
 #include "Model/SparkfieldSoftMaterial.h"
 #include "SparkfieldMath.h"
@@ -43,8 +44,14 @@ const Ogre::Vector3& ParticleTechnique::getDerivedPosition()
     if (_isMarkedForEmission())
         mDerivedPosition = position;
     else if (ParticleSystem* system = mParentSystem)
-        mDerivedPosition =
-            system->getDerivedPosition() + turn(system->getDerivedOrientation(), mSettings.systemScale * position);
+    {
+        // Asked for several times in every update, nearly always with the same place.
+        const Placement placement{system->getDerivedPosition(), system->getDerivedOrientation(),
+                                  mSettings.systemScale * position};
+        if (!mPlacement || !sameBits(placement, mPlacement->first))
+            mPlacement.emplace(placement, placement.origin + turn(placement.orientation, placement.offset));
+        mDerivedPosition = mPlacement->second;
+    }
     return mDerivedPosition;
 }
 

@@ -45,10 +45,24 @@ void ParticleTechnique::unpreparePool(ParticleType type)
     mPoolPrepared[std::size_t(type)] = false;
 }
 
+bool ParticleTechnique::isPrepared() const
+{
+    const auto poolPrepared = [this](ParticleType type) { return mPoolPrepared[std::size_t(type)]; };
+    return poolPrepared(ParticleType::Visual) && poolPrepared(ParticleType::Emitter) &&
+           poolPrepared(ParticleType::Affector) && poolPrepared(ParticleType::Technique) &&
+           (poolPrepared(ParticleType::System) || !mParentSystem || !mParentSystem->_canHoldSystems()) &&
+           !mExterns.needPreparation && !mBehaviourTemplates.needPreparation && !mEmitters.needPreparation &&
+           !mAffectors.needPreparation && mHashing.isPrepared() && (!mRenderer || mRenderer->isRendererInitialised());
+}
+
 void ParticleTechnique::_prepare()
 {
     const CallScope scope;
     mPrepared = true;
+    // Every update comes here, and in nearly all of them there is nothing left to make.
+    if (isPrepared())
+        return _notifyRescaled(mSettings.systemScale);
+
     try
     {
         _prepareExterns();
