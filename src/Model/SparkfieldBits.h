@@ -6,9 +6,8 @@
 namespace Sparkfield
 {
 
-/// Whether two values are the same in every bit, so that whatever is worked out from them comes out the same too:
-/// unlike
-/// `==`, this tells -0 from 0, and finds a NaN equal to itself. The type must have no padding.
+/// Whether two values are the same in every bit, so that whatever is worked out from them comes out the same too.
+/// Unlike `==`, this tells -0 from 0, and finds a NaN equal to itself. The type must have no padding.
 template <class Value>
 bool sameBits(const Value& first, const Value& second)
 {
