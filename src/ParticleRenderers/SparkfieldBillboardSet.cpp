@@ -126,6 +126,24 @@ struct QuadWriter
     bool rotatesVertices;
 };
 
+/// Writes each particle in a plane of its own, which `axesOf` gives as a pair of vectors.
+template <class AxesOf>
+void writeEach(QuadWriter& writer, ParticleBillboardSet::Particles particles, Fields fields, AxesOf axesOf)
+{
+    forEachPrefetched(particles, fields,
+                      [&](const VisualParticle& particle)
+                      {
+                          const auto [x, y] = axesOf(particle);
+                          writer.write(particle, {toFloat4(x), toFloat4(y)}, [&] { return quarterTurned(x, y); });
+                      });
+}
+
+/// The horizontal axis of a billboard whose vertical one is given, seen along the line of sight.
+Ogre::Vector3 acrossSight(const Ogre::Vector3& sight, const Ogre::Vector3& y)
+{
+    return sight.crossProduct(y).normalisedCopy();
+}
+
 } // namespace
 
 ParticleBillboardSet::ParticleBillboardSet() : Ogre::BillboardSet("", /*poolSize*/ 0, /*externalDataSource*/ true)
@@ -184,7 +202,14 @@ bool ParticleBillboardSet::isSelfOriented() const
 
 bool ParticleBillboardSet::canWriteDirectly() const
 {
-    return !mPointRendering && !mCullIndividual && !mAccurateFacing;
+    return !mPointRendering && !mCullIndividual;
+}
+
+bool ParticleBillboardSet::facesEachFromCamera() const
+{
+    // The perpendicular types stand square to a given vector, so the camera's place does not turn them.
+    return mAccurateFacing && (mBillboardType == Ogre::BBT_POINT || mBillboardType == Ogre::BBT_ORIENTED_COMMON ||
+                               mBillboardType == Ogre::BBT_ORIENTED_SELF);
 }
 
 void ParticleBillboardSet::write(Particles particles, Heading heading)
@@ -196,19 +221,51 @@ void ParticleBillboardSet::write(Particles particles, Heading heading)
                       .defaultWidth = mDefaultWidth,
                       .defaultHeight = mDefaultHeight,
                       .rotatesVertices = mRotationType == Ogre::BBR_VERTEX};
+    using Axes = std::pair<Ogre::Vector3, Ogre::Vector3>;
 
-    if (isSelfOriented())
+    if (facesEachFromCamera())
+    {
+        // Each billboard faces the line from the camera to itself, not the camera's own direction.
+        const Ogre::Vector3 eye = mCamPos;
+        const auto sightOf = [=](const VisualParticle& particle) { return (particle.position - eye).normalisedCopy(); };
+        if (mBillboardType == Ogre::BBT_POINT)
+        {
+            const Ogre::Vector3 up = mCamQ * Ogre::Vector3::UNIT_Y;
+            writeEach(writer, particles, Fields::Look,
+                      [&](const VisualParticle& particle)
+                      {
+                          const Ogre::Vector3 sight = sightOf(particle);
+                          const Ogre::Vector3 x = acrossSight(sight, up);
+                          return Axes{x, x.crossProduct(sight)};
+                      });
+        }
+        else if (mBillboardType == Ogre::BBT_ORIENTED_COMMON)
+        {
+            const Ogre::Vector3 y = mCommonDirection;
+            writeEach(writer, particles, Fields::Look,
+                      [&](const VisualParticle& particle) {
+                          return Axes{acrossSight(sightOf(particle), y), y};
+                      });
+        }
+        else
+            writeEach(writer, particles, fieldsFor(heading),
+                      [&](const VisualParticle& particle)
+                      {
+                          const Ogre::Vector3 y = headingOf(particle, heading);
+                          return Axes{acrossSight(sightOf(particle), y), y};
+                      });
+    }
+    else if (isSelfOriented())
     {
         const bool perpendicular = mBillboardType == Ogre::BBT_PERPENDICULAR_SELF;
         const Ogre::Vector3 reference = perpendicular ? mCommonUpVector : mCamQ * Ogre::Vector3::NEGATIVE_UNIT_Z;
-        const auto writeOwn = [&](const VisualParticle& particle)
-        {
-            const Ogre::Vector3 direction = headingOf(particle, heading);
-            const Ogre::Vector3 x = reference.crossProduct(direction).normalisedCopy();
-            const Ogre::Vector3 y = perpendicular ? direction.crossProduct(x) : direction;
-            writer.write(particle, {toFloat4(x), toFloat4(y)}, [&] { return quarterTurned(x, y); });
-        };
-        forEachPrefetched(particles, fieldsFor(heading), writeOwn);
+        writeEach(writer, particles, fieldsFor(heading),
+                  [&](const VisualParticle& particle)
+                  {
+                      const Ogre::Vector3 direction = headingOf(particle, heading);
+                      const Ogre::Vector3 x = reference.crossProduct(direction).normalisedCopy();
+                      return Axes{x, perpendicular ? direction.crossProduct(x) : direction};
+                  });
     }
     else
     {

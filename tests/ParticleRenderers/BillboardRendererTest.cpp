@@ -107,6 +107,7 @@ TEST_F(BillboardRendererTest, WritesTheVerticesThatOgreWouldInEveryMode)
         varied.width = any();
         varied.height = any();
     }
+    particle(41).position = {300, 400, 800}; // At the camera itself, where no line of sight can be drawn.
 
     for (int type = 0; type <= int(Type::PerpendicularSelf); ++type)
         for (int origin = Ogre::BBO_TOP_LEFT; origin <= Ogre::BBO_BOTTOM_RIGHT; ++origin)
