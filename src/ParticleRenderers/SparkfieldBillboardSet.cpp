@@ -45,13 +45,6 @@ struct Plane
     Float4 x, y;
 };
 
-/// The axes, each turned clockwise by a right angle within their plane.
-Plane quarterTurned(const Ogre::Vector3& x, const Ogre::Vector3& y)
-{
-    const Ogre::Vector3 normal = y.crossProduct(x).normalisedCopy();
-    return {toFloat4(normal.crossProduct(x)), toFloat4(normal.crossProduct(y))};
-}
-
 /// The texture coordinates of the corners: u and v of the left one, then of the right one.
 struct Mapping
 {
@@ -90,20 +83,15 @@ struct QuadWriter
         const float width = particle.ownDimensions ? particle.width : defaultWidth;
         const float height = particle.ownDimensions ? particle.height : defaultHeight;
         const Ogre::FloatRect& cell = cells[cellOf(particle, cells.size())];
-        Mapping mapping(cell);
-
-        if (particle.zRotation != 0)
+        const bool turns = particle.zRotation != 0;
+        const SineCosine angle = turns ? sineCosine(particle.zRotation) : SineCosine{0, 1};
+        if (turns && rotatesVertices)
         {
-            const SineCosine angle = sineCosine(particle.zRotation);
-            if (rotatesVertices)
-            {
-                const Plane turned = quarterTurn();
-                const float sine = width * height < 0 ? -angle.sine : angle.sine; // A mirrored one is seen from behind.
-                plane = {plane.x * angle.cosine + turned.x * sine, plane.y * angle.cosine + turned.y * sine};
-            }
-            else
-                mapping = Mapping(cell, angle);
+            const Plane turned = quarterTurn();
+            const float sine = width * height < 0 ? -angle.sine : angle.sine; // A mirrored one is seen from behind.
+            plane = {plane.x * angle.cosine + turned.x * sine, plane.y * angle.cosine + turned.y * sine};
         }
+        const Mapping mapping = turns && !rotatesVertices ? Mapping(cell, angle) : Mapping(cell);
 
         const Float4 position = toFloat4(particle.position);
         const Float4 left = plane.x * width * edges.left;
@@ -126,22 +114,29 @@ struct QuadWriter
     bool rotatesVertices;
 };
 
-/// Writes each particle in a plane of its own, which `axesOf` gives as a pair of vectors.
-template <class AxesOf>
-void writeEach(QuadWriter& writer, ParticleBillboardSet::Particles particles, Fields fields, AxesOf axesOf)
+/// The axes, each turned clockwise by a right angle within their plane.
+Plane quarterTurned(Plane plane)
+{
+    const Float4 normal = normalised3(cross3(plane.y, plane.x));
+    return {cross3(normal, plane.x), cross3(normal, plane.y)};
+}
+
+/// Writes each particle in a plane of its own, which `planeOf` gives.
+template <class PlaneOf>
+void writeEach(QuadWriter& writer, ParticleBillboardSet::Particles particles, Fields fields, PlaneOf planeOf)
 {
     forEachPrefetched(particles, fields,
                       [&](const VisualParticle& particle)
                       {
-                          const auto [x, y] = axesOf(particle);
-                          writer.write(particle, {toFloat4(x), toFloat4(y)}, [&] { return quarterTurned(x, y); });
+                          const Plane plane = planeOf(particle);
+                          writer.write(particle, plane, [&] { return quarterTurned(plane); });
                       });
 }
 
 /// The horizontal axis of a billboard whose vertical one is given, seen along the line of sight.
-Ogre::Vector3 acrossSight(const Ogre::Vector3& sight, const Ogre::Vector3& y)
+Float4 acrossSight(Float4 sight, Float4 y)
 {
-    return sight.crossProduct(y).normalisedCopy();
+    return normalised3(cross3(sight, y));
 }
 
 } // namespace
@@ -221,38 +216,37 @@ void ParticleBillboardSet::write(Particles particles, Heading heading)
                       .defaultWidth = mDefaultWidth,
                       .defaultHeight = mDefaultHeight,
                       .rotatesVertices = mRotationType == Ogre::BBR_VERTEX};
-    using Axes = std::pair<Ogre::Vector3, Ogre::Vector3>;
-
     if (facesEachFromCamera())
     {
         // Each billboard faces the line from the camera to itself, not the camera's own direction.
-        const Ogre::Vector3 eye = mCamPos;
-        const auto sightOf = [=](const VisualParticle& particle) { return (particle.position - eye).normalisedCopy(); };
+        const Float4 eye = toFloat4(mCamPos);
+        const auto sightOf = [=](const VisualParticle& particle)
+        { return normalised3(toFloat4(particle.position) - eye); };
         if (mBillboardType == Ogre::BBT_POINT)
         {
-            const Ogre::Vector3 up = mCamQ * Ogre::Vector3::UNIT_Y;
+            const Float4 up = toFloat4(mCamQ * Ogre::Vector3::UNIT_Y);
             writeEach(writer, particles, Fields::Look,
                       [&](const VisualParticle& particle)
                       {
-                          const Ogre::Vector3 sight = sightOf(particle);
-                          const Ogre::Vector3 x = acrossSight(sight, up);
-                          return Axes{x, x.crossProduct(sight)};
+                          const Float4 sight = sightOf(particle);
+                          const Float4 x = acrossSight(sight, up);
+                          return Plane{x, cross3(x, sight)};
                       });
         }
         else if (mBillboardType == Ogre::BBT_ORIENTED_COMMON)
         {
-            const Ogre::Vector3 y = mCommonDirection;
+            const Float4 y = toFloat4(mCommonDirection);
             writeEach(writer, particles, Fields::Look,
                       [&](const VisualParticle& particle) {
-                          return Axes{acrossSight(sightOf(particle), y), y};
+                          return Plane{acrossSight(sightOf(particle), y), y};
                       });
         }
         else
             writeEach(writer, particles, fieldsFor(heading),
                       [&](const VisualParticle& particle)
                       {
-                          const Ogre::Vector3 y = headingOf(particle, heading);
-                          return Axes{acrossSight(sightOf(particle), y), y};
+                          const Float4 y = toFloat4(headingOf(particle, heading));
+                          return Plane{acrossSight(sightOf(particle), y), y};
                       });
     }
     else if (isSelfOriented())
@@ -264,13 +258,14 @@ void ParticleBillboardSet::write(Particles particles, Heading heading)
                   {
                       const Ogre::Vector3 direction = headingOf(particle, heading);
                       const Ogre::Vector3 x = reference.crossProduct(direction).normalisedCopy();
-                      return Axes{x, perpendicular ? direction.crossProduct(x) : direction};
+                      const Ogre::Vector3 y = perpendicular ? direction.crossProduct(x) : direction;
+                      return Plane{toFloat4(x), toFloat4(y)};
                   });
     }
     else
     {
         const Plane common{toFloat4(mCamX), toFloat4(mCamY)};
-        const Plane turned = quarterTurned(mCamX, mCamY);
+        const Plane turned = quarterTurned(common);
         forEachPrefetched(particles, Fields::Look,
                           [&](const VisualParticle& particle)
                           { writer.write(particle, common, [&] { return turned; }); });
