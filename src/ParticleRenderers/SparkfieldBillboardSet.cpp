@@ -83,16 +83,22 @@ struct QuadWriter
         const float width = particle.ownDimensions ? particle.width : defaultWidth;
         const float height = particle.ownDimensions ? particle.height : defaultHeight;
         const Ogre::FloatRect& cell = cells[cellOf(particle, cells.size())];
-        const bool turns = particle.zRotation != 0;
-        const SineCosine angle = turns ? sineCosine(particle.zRotation) : SineCosine{0, 1};
-        if (turns && rotatesVertices)
+        if (particle.zRotation != 0)
         {
+            const SineCosine angle = sineCosine(particle.zRotation);
+            if (!rotatesVertices)
+                return put(particle, plane, width, height, Mapping(cell, angle));
+
             const Plane turned = quarterTurn();
             const float sine = width * height < 0 ? -angle.sine : angle.sine; // A mirrored one is seen from behind.
             plane = {plane.x * angle.cosine + turned.x * sine, plane.y * angle.cosine + turned.y * sine};
         }
-        const Mapping mapping = turns && !rotatesVertices ? Mapping(cell, angle) : Mapping(cell);
+        put(particle, plane, width, height, Mapping(cell));
+    }
 
+    [[gnu::always_inline]] void put(const VisualParticle& particle, Plane plane, float width, float height,
+                                    const Mapping& mapping)
+    {
         const Float4 position = toFloat4(particle.position);
         const Float4 left = plane.x * width * edges.left;
         const Float4 right = plane.x * width * edges.right;

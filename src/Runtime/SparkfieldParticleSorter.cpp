@@ -51,25 +51,27 @@ void sortDigits(Ranks ranks, std::span<Entry> spare, std::span<VisualParticle*> 
     const auto digitOf = [=](const Entry& entry, unsigned digit)
     { return ((entry.rank - least) >> digit * DigitBits) % RADIX; };
 
-    // First how often each value of each digit occurs, then where its next entry goes.
-    std::array<std::array<std::uint32_t, RADIX>, Digits> places{};
+    // First how often each value of each digit occurs, then where its next entry goes. The digits of a value lie side
+    // by side, so that all digits add up at once.
+    std::array<std::array<std::uint32_t, Digits>, RADIX> places{};
     std::span<Entry> from = ranks.entries;
     for (const Entry entry : from)
         for (unsigned digit = 0; digit < Digits; ++digit)
-            ++places[digit][digitOf(entry, digit)];
+            ++places[digitOf(entry, digit)][digit];
 
-    for (auto& digitPlaces : places)
-        for (std::uint32_t total = 0; auto& place : digitPlaces)
-            place = std::exchange(total, total + place);
+    std::array<std::uint32_t, Digits> total{};
+    for (auto& place : places)
+        for (unsigned digit = 0; digit < Digits; ++digit)
+            place[digit] = std::exchange(total[digit], total[digit] + place[digit]);
 
     for (unsigned digit = 0; digit + 1 < Digits; ++digit)
     {
         for (const Entry entry : from)
-            spare[places[digit][digitOf(entry, digit)]++] = entry;
+            spare[places[digitOf(entry, digit)][digit]++] = entry;
         std::swap(from, spare);
     }
     for (const Entry entry : from)
-        particles[places[Digits - 1][digitOf(entry, Digits - 1)]++] = oldOrder[entry.index];
+        particles[places[digitOf(entry, Digits - 1)][Digits - 1]++] = oldOrder[entry.index];
 }
 
 template <unsigned DigitBits>
