@@ -42,6 +42,9 @@ public:
     void copyAttributesTo(ParticleAffector* affector) override;
 
 private:
+    static void affectBlock(ParticleAffector& affector, ParticleTechnique* technique, ParticleBlock block,
+                            float timeElapsed);
+
     ColourMap mColours;
     ColourOperation mColourOperation = DEFAULT_COLOUR_OPERATION;
 };

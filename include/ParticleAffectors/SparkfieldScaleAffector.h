@@ -4,6 +4,8 @@
 #include "SparkfieldAttribute.h"
 #include "SparkfieldTypeFamily.h"
 
+#include <optional>
+
 namespace Sparkfield
 {
 
@@ -56,6 +58,10 @@ private:
         return mSinceStartSystem ? _getSystemTime() : particle.timeFraction;
     }
     Ogre::Vector3 newSize(const VisualParticle& particle, float timeElapsed) const;
+    /// The growth of every particle, where it depends on none of them.
+    std::optional<Ogre::Vector3> commonGrowth(float timeElapsed) const;
+    static void affectBlock(ParticleAffector& affector, ParticleTechnique* technique, ParticleBlock block,
+                            float timeElapsed);
 
     Attribute mScaleX{DEFAULT_X_SCALE};
     Attribute mScaleY{DEFAULT_Y_SCALE};

@@ -41,6 +41,9 @@ public:
     void copyAttributesTo(ParticleAffector* affector) override;
 
 private:
+    static void affectBlock(ParticleAffector& affector, ParticleTechnique* technique, ParticleBlock block,
+                            float timeElapsed);
+
     Attribute mRotation{DEFAULT_ROTATION};
     Attribute mRotationSpeed{DEFAULT_ROTATION_SPEED};
     bool mUseOwnRotationSpeed = DEFAULT_USE_OWN_SPEED;

@@ -44,6 +44,8 @@ private:
     void widenIndices();
     bool isSelfOriented() const;
     bool canWriteDirectly() const;
+    /// Whether each billboard turns to face the camera's place, rather than the camera's direction.
+    bool facesEachFromCamera() const;
     void write(Particles particles, Heading heading);
     void inject(Particles particles, Heading heading);
 

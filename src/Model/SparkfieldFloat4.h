@@ -27,6 +27,30 @@ inline Ogre::Vector3 toVector3(Float4 vector)
     return {vector[0], vector[1], vector[2]};
 }
 
+/// Of the first three lanes, summed in the order that `Ogre::Vector3::dotProduct` sums them.
+inline float dot3(Float4 first, Float4 second)
+{
+    const Float4 products = first * second;
+    return products[0] + products[1] + products[2];
+}
+
+/// Of the first three lanes, as `Ogre::Vector3::crossProduct`. The fourth is 0 where both are finite.
+inline Float4 cross3(Float4 first, Float4 second)
+{
+    const Float4 firstYzx = __builtin_shufflevector(first, first, 1, 2, 0, 3);
+    const Float4 secondYzx = __builtin_shufflevector(second, second, 1, 2, 0, 3);
+    const Float4 firstZxy = __builtin_shufflevector(first, first, 2, 0, 1, 3);
+    const Float4 secondZxy = __builtin_shufflevector(second, second, 2, 0, 1, 3);
+    return firstYzx * secondZxy - firstZxy * secondYzx;
+}
+
+/// As `Ogre::Vector3::normalisedCopy`: a vector of no length stays as it is.
+inline Float4 normalised3(Float4 vector)
+{
+    const float length = std::sqrt(dot3(vector, vector));
+    return length > 0 ? vector * (1.0f / length) : vector;
+}
+
 /// Lane by lane as `std::min` and `std::max`: the first wins unless both are numbers.
 inline Float4 minOf(Float4 first, Float4 second)
 {

@@ -15,9 +15,28 @@ void ColourAffector::_affect(ParticleTechnique*, Particle* particle, float)
     visual->colour = mColourOperation == ColourOperation::Set ? colour : colour * visual->originalColour;
 }
 
+void ColourAffector::affectBlock(ParticleAffector& affector, ParticleTechnique*, ParticleBlock block, float)
+{
+    // Nothing here calls out, so the settings hold for the whole block.
+    const auto& self = static_cast<const ColourAffector&>(affector);
+    const ColourMap& colours = self.mColours;
+    if (colours.empty())
+        return;
+
+    if (self.mColourOperation == ColourOperation::Set)
+        for (VisualParticle* particle : block)
+            particle->colour = colours.valueAt(particle->calculateTimeFraction());
+    else
+        for (VisualParticle* particle : block)
+            particle->colour = colours.valueAt(particle->calculateTimeFraction()) * particle->originalColour;
+}
+
 BlockPass ColourAffector::_getBlockPass() const
 {
-    return BlockPass::of(*this);
+    BlockPass pass = BlockPass::of(*this);
+    if (pass.run)
+        pass.run = &affectBlock;
+    return pass;
 }
 
 void ColourAffector::copyAttributesTo(ParticleAffector* affector)

@@ -1,9 +1,25 @@
 #include "ParticleAffectors/SparkfieldScaleAffector.h"
 
+#include "ParticleRenderers/SparkfieldQuietNotices.h"
 #include "SparkfieldVisualParticle.h"
 
 namespace Sparkfield
 {
+
+namespace
+{
+
+/// `VisualParticle::_resize` without the notice, which the caller gives. A size of 0 or below is left out.
+void takeSize(VisualParticle& particle, const Ogre::Vector3& size)
+{
+    particle.ownDimensions = true;
+    particle.width = size.x > 0 ? size.x : particle.width;
+    particle.height = size.y > 0 ? size.y : particle.height;
+    particle.depth = size.z > 0 ? size.z : particle.depth;
+    particle._calculateBoundingSphereRadius();
+}
+
+} // namespace
 
 void ScaleAffector::reset(Attribute& scale, bool toDefault, float defaultValue)
 {
@@ -32,6 +48,16 @@ inline Ogre::Vector3 ScaleAffector::newSize(const VisualParticle& particle, floa
             grown(particle.depth, mScaleZ, mAffectorScale.z)};
 }
 
+std::optional<Ogre::Vector3> ScaleAffector::commonGrowth(float timeElapsed) const
+{
+    // As in `newSize`, where the specialisation's factor is 1.
+    const AffectSpecialisation specialisation = getAffectSpecialisation();
+    if (!mScaleXYZ.isSet() || !mScaleXYZ.isConstant() || specialisation == AffectSpecialisation::TtlIncrease ||
+        specialisation == AffectSpecialisation::TtlDecrease)
+        return std::nullopt;
+    return mScaleXYZ.at(0) * timeElapsed * mAffectorScale;
+}
+
 void ScaleAffector::_affect(ParticleTechnique*, Particle* particle, float timeElapsed)
 {
     VisualParticle* visual = asVisual(particle);
@@ -43,10 +69,27 @@ void ScaleAffector::_affect(ParticleTechnique*, Particle* particle, float timeEl
                     size.z > 0 ? size.z : visual->depth);
 }
 
+void ScaleAffector::affectBlock(ParticleAffector& affector, ParticleTechnique*, ParticleBlock block, float timeElapsed)
+{
+    const auto& self = static_cast<const ScaleAffector&>(affector);
+    ResizeNotices notices;
+    std::optional<Ogre::Vector3> growth = self.commonGrowth(timeElapsed);
+    for (VisualParticle* particle : block)
+    {
+        takeSize(*particle, growth ? Ogre::Vector3(particle->width, particle->height, particle->depth) + *growth
+                                   : self.newSize(*particle, timeElapsed));
+        if (notices.give(*particle)) // The renderer may have changed the settings.
+            growth = self.commonGrowth(timeElapsed);
+    }
+}
+
 BlockPass ScaleAffector::_getBlockPass() const
 {
-    return BlockPass::of(
+    BlockPass pass = BlockPass::of(
         *this, std::max({mScaleX.getPurity(), mScaleY.getPurity(), mScaleZ.getPurity(), mScaleXYZ.getPurity()}));
+    if (pass.run)
+        pass.run = &affectBlock;
+    return pass;
 }
 
 void ScaleAffector::copyAttributesTo(ParticleAffector* affector)

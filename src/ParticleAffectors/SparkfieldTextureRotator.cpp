@@ -1,5 +1,6 @@
 #include "ParticleAffectors/SparkfieldTextureRotator.h"
 
+#include "ParticleRenderers/SparkfieldQuietNotices.h"
 #include "SparkfieldEmitter.h"
 #include "SparkfieldTechnique.h"
 #include "SparkfieldVisualParticle.h"
@@ -14,6 +15,13 @@ void notifyRenderer(const ParticleTechnique* technique)
 {
     if (ParticleRenderer* renderer = technique ? technique->getRenderer() : nullptr)
         renderer->_notifyParticleZRotated();
+}
+
+/// At most one turn is taken off in a frame, and a negative angle is never wrapped.
+void turn(VisualParticle& particle, float speed, float timeElapsed)
+{
+    const float angle = particle.zRotation + speed * timeElapsed;
+    particle.zRotation = angle > Ogre::Math::TWO_PI ? angle - Ogre::Math::TWO_PI : angle;
 }
 
 } // namespace
@@ -36,16 +44,46 @@ void TextureRotator::_affect(ParticleTechnique* technique, Particle* particle, f
     if (!visual)
         return;
 
-    // At most one turn is taken off in a frame, and a negative angle is never wrapped.
-    const float speed = mUseOwnRotationSpeed ? visual->zRotationSpeed : _calculateRotationSpeed(visual).valueRadians();
-    const float angle = visual->zRotation + speed * timeElapsed;
-    visual->zRotation = angle > Ogre::Math::TWO_PI ? angle - Ogre::Math::TWO_PI : angle;
+    turn(*visual, mUseOwnRotationSpeed ? visual->zRotationSpeed : _calculateRotationSpeed(visual).valueRadians(),
+         timeElapsed);
     notifyRenderer(technique);
+}
+
+void TextureRotator::affectBlock(ParticleAffector& affector, ParticleTechnique* technique, ParticleBlock block,
+                                 float timeElapsed)
+{
+    auto& self = static_cast<TextureRotator&>(affector);
+    const ParticleRenderer* renderer = technique ? technique->getRenderer() : nullptr;
+    if (renderer && !ignoresParticleNotices(*renderer))
+    {
+        // The renderer may change anything, so each particle goes as it would alone.
+        for (VisualParticle* particle : block)
+            self.TextureRotator::_affect(technique, particle, timeElapsed);
+    }
+    else if (self.mUseOwnRotationSpeed)
+    {
+        for (VisualParticle* particle : block)
+            turn(*particle, particle->zRotationSpeed, timeElapsed);
+    }
+    else if (self.mRotationSpeed.isConstant())
+    {
+        const float speed = self.mRotationSpeed.at(0);
+        for (VisualParticle* particle : block)
+            turn(*particle, speed, timeElapsed);
+    }
+    else
+    {
+        for (VisualParticle* particle : block)
+            turn(*particle, self._calculateRotationSpeed(particle).valueRadians(), timeElapsed);
+    }
 }
 
 BlockPass TextureRotator::_getBlockPass() const
 {
-    return BlockPass::of(*this, mUseOwnRotationSpeed ? Purity::Pure : mRotationSpeed.getPurity());
+    BlockPass pass = BlockPass::of(*this, mUseOwnRotationSpeed ? Purity::Pure : mRotationSpeed.getPurity());
+    if (pass.run)
+        pass.run = &affectBlock;
+    return pass;
 }
 
 void TextureRotator::copyAttributesTo(ParticleAffector* affector)

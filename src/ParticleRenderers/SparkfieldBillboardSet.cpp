@@ -45,13 +45,6 @@ struct Plane
     Float4 x, y;
 };
 
-/// The axes, each turned clockwise by a right angle within their plane.
-Plane quarterTurned(const Ogre::Vector3& x, const Ogre::Vector3& y)
-{
-    const Ogre::Vector3 normal = y.crossProduct(x).normalisedCopy();
-    return {toFloat4(normal.crossProduct(x)), toFloat4(normal.crossProduct(y))};
-}
-
 /// The texture coordinates of the corners: u and v of the left one, then of the right one.
 struct Mapping
 {
@@ -90,21 +83,22 @@ struct QuadWriter
         const float width = particle.ownDimensions ? particle.width : defaultWidth;
         const float height = particle.ownDimensions ? particle.height : defaultHeight;
         const Ogre::FloatRect& cell = cells[cellOf(particle, cells.size())];
-        Mapping mapping(cell);
-
         if (particle.zRotation != 0)
         {
             const SineCosine angle = sineCosine(particle.zRotation);
-            if (rotatesVertices)
-            {
-                const Plane turned = quarterTurn();
-                const float sine = width * height < 0 ? -angle.sine : angle.sine; // A mirrored one is seen from behind.
-                plane = {plane.x * angle.cosine + turned.x * sine, plane.y * angle.cosine + turned.y * sine};
-            }
-            else
-                mapping = Mapping(cell, angle);
-        }
+            if (!rotatesVertices)
+                return put(particle, plane, width, height, Mapping(cell, angle));
 
+            const Plane turned = quarterTurn();
+            const float sine = width * height < 0 ? -angle.sine : angle.sine; // A mirrored one is seen from behind.
+            plane = {plane.x * angle.cosine + turned.x * sine, plane.y * angle.cosine + turned.y * sine};
+        }
+        put(particle, plane, width, height, Mapping(cell));
+    }
+
+    [[gnu::always_inline]] void put(const VisualParticle& particle, Plane plane, float width, float height,
+                                    const Mapping& mapping)
+    {
         const Float4 position = toFloat4(particle.position);
         const Float4 left = plane.x * width * edges.left;
         const Float4 right = plane.x * width * edges.right;
@@ -125,6 +119,31 @@ struct QuadWriter
     float defaultWidth, defaultHeight;
     bool rotatesVertices;
 };
+
+/// The axes, each turned clockwise by a right angle within their plane.
+Plane quarterTurned(Plane plane)
+{
+    const Float4 normal = normalised3(cross3(plane.y, plane.x));
+    return {cross3(normal, plane.x), cross3(normal, plane.y)};
+}
+
+/// Writes each particle in a plane of its own, which `planeOf` gives.
+template <class PlaneOf>
+void writeEach(QuadWriter& writer, ParticleBillboardSet::Particles particles, Fields fields, PlaneOf planeOf)
+{
+    forEachPrefetched(particles, fields,
+                      [&](const VisualParticle& particle)
+                      {
+                          const Plane plane = planeOf(particle);
+                          writer.write(particle, plane, [&] { return quarterTurned(plane); });
+                      });
+}
+
+/// The horizontal axis of a billboard whose vertical one is given, seen along the line of sight.
+Float4 acrossSight(Float4 sight, Float4 y)
+{
+    return normalised3(cross3(sight, y));
+}
 
 } // namespace
 
@@ -184,7 +203,14 @@ bool ParticleBillboardSet::isSelfOriented() const
 
 bool ParticleBillboardSet::canWriteDirectly() const
 {
-    return !mPointRendering && !mCullIndividual && !mAccurateFacing;
+    return !mPointRendering && !mCullIndividual;
+}
+
+bool ParticleBillboardSet::facesEachFromCamera() const
+{
+    // The perpendicular types stand square to a given vector, so the camera's place does not turn them.
+    return mAccurateFacing && (mBillboardType == Ogre::BBT_POINT || mBillboardType == Ogre::BBT_ORIENTED_COMMON ||
+                               mBillboardType == Ogre::BBT_ORIENTED_SELF);
 }
 
 void ParticleBillboardSet::write(Particles particles, Heading heading)
@@ -196,24 +222,56 @@ void ParticleBillboardSet::write(Particles particles, Heading heading)
                       .defaultWidth = mDefaultWidth,
                       .defaultHeight = mDefaultHeight,
                       .rotatesVertices = mRotationType == Ogre::BBR_VERTEX};
-
-    if (isSelfOriented())
+    if (facesEachFromCamera())
+    {
+        // Each billboard faces the line from the camera to itself, not the camera's own direction.
+        const Float4 eye = toFloat4(mCamPos);
+        const auto sightOf = [=](const VisualParticle& particle)
+        { return normalised3(toFloat4(particle.position) - eye); };
+        if (mBillboardType == Ogre::BBT_POINT)
+        {
+            const Float4 up = toFloat4(mCamQ * Ogre::Vector3::UNIT_Y);
+            writeEach(writer, particles, Fields::Look,
+                      [&](const VisualParticle& particle)
+                      {
+                          const Float4 sight = sightOf(particle);
+                          const Float4 x = acrossSight(sight, up);
+                          return Plane{x, cross3(x, sight)};
+                      });
+        }
+        else if (mBillboardType == Ogre::BBT_ORIENTED_COMMON)
+        {
+            const Float4 y = toFloat4(mCommonDirection);
+            writeEach(writer, particles, Fields::Look,
+                      [&](const VisualParticle& particle) {
+                          return Plane{acrossSight(sightOf(particle), y), y};
+                      });
+        }
+        else
+            writeEach(writer, particles, fieldsFor(heading),
+                      [&](const VisualParticle& particle)
+                      {
+                          const Float4 y = toFloat4(headingOf(particle, heading));
+                          return Plane{acrossSight(sightOf(particle), y), y};
+                      });
+    }
+    else if (isSelfOriented())
     {
         const bool perpendicular = mBillboardType == Ogre::BBT_PERPENDICULAR_SELF;
         const Ogre::Vector3 reference = perpendicular ? mCommonUpVector : mCamQ * Ogre::Vector3::NEGATIVE_UNIT_Z;
-        const auto writeOwn = [&](const VisualParticle& particle)
-        {
-            const Ogre::Vector3 direction = headingOf(particle, heading);
-            const Ogre::Vector3 x = reference.crossProduct(direction).normalisedCopy();
-            const Ogre::Vector3 y = perpendicular ? direction.crossProduct(x) : direction;
-            writer.write(particle, {toFloat4(x), toFloat4(y)}, [&] { return quarterTurned(x, y); });
-        };
-        forEachPrefetched(particles, fieldsFor(heading), writeOwn);
+        writeEach(writer, particles, fieldsFor(heading),
+                  [&](const VisualParticle& particle)
+                  {
+                      const Ogre::Vector3 direction = headingOf(particle, heading);
+                      const Ogre::Vector3 x = reference.crossProduct(direction).normalisedCopy();
+                      const Ogre::Vector3 y = perpendicular ? direction.crossProduct(x) : direction;
+                      return Plane{toFloat4(x), toFloat4(y)};
+                  });
     }
     else
     {
         const Plane common{toFloat4(mCamX), toFloat4(mCamY)};
-        const Plane turned = quarterTurned(mCamX, mCamY);
+        const Plane turned = quarterTurned(common);
         forEachPrefetched(particles, Fields::Look,
                           [&](const VisualParticle& particle)
                           { writer.write(particle, common, [&] { return turned; }); });

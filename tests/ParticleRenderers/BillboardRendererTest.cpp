@@ -107,7 +107,9 @@ TEST_F(BillboardRendererTest, WritesTheVerticesThatOgreWouldInEveryMode)
         varied.width = any();
         varied.height = any();
     }
+    particle(41).position = {300, 400, 800}; // At the camera itself, where no line of sight can be drawn.
 
+    // Every mode that is written straight into the buffer; point rendering and culling each billboard go through OGRE.
     for (int type = 0; type <= int(Type::PerpendicularSelf); ++type)
         for (int origin = Ogre::BBO_TOP_LEFT; origin <= Ogre::BBO_BOTTOM_RIGHT; ++origin)
             for (const auto rotation : {Ogre::BBR_VERTEX, Ogre::BBR_TEXCOORD})

@@ -1,3 +1,4 @@
+#include "Script/ScriptFixture.h"
 #include "support/Fixture.h"
 #include "support/Probes.h"
 
@@ -25,6 +26,18 @@ struct BlockCounter : ParticleAffector
     }
 
     int blocks = 0;
+};
+
+/// Lets the walk go in blocks, and counts the notices of particles resized and turned.
+template <class Base>
+struct NoticeCounter : Base
+{
+    bool _watchesParticles() const override { return false; }
+    void _notifyParticleResized() override { ++resized; }
+    void _notifyParticleZRotated() override { ++turned; }
+
+    int resized = 0;
+    int turned = 0;
 };
 
 std::string random(const std::string& keyword, int min, int max)
@@ -133,6 +146,11 @@ TEST_F(BlockWalkTest, BlocksGiveTheSameStateAsSingleParticles)
              affector("FlockCentering") + affector("ParticleFollower") + affector("Line", "end 0 50 0\ndrift 0.5"),
              affector("PathFollower", "path_follower_point 0 0 0\npath_follower_point 9 9 0") + affector("ForceField") +
                  affector("GeometryRotator") + affector("TextureAnimator", "end_texture_coords_range 7") + JITTER,
+             affector("Colour", "time_colour 0 1 1 1 1\ntime_colour 1 0 0 0 0\ncolour_operation multiply") +
+                 affector("Scale", "xyz_scale 10") +
+                 affector("TextureRotator", "use_own_rotation true\n" + random("rotation_speed", -9, 9)),
+             affector("Scale", "xyz_scale 3\naffect_specialisation special_ttl_decrease") +
+                 affector("Scale", "x_scale -40\ny_scale 2") + affector("TextureRotator", "rotation_speed -20"),
              affector("LinearForce", "force_vector 9 0 0\nexclude_emitter A") +
                  affector("Jet", random("acceleration", 0, 2) + "exclude_emitter B"),
              FALL + spray("Thrower", "emits affector_particle Fall"),
@@ -188,6 +206,24 @@ TEST_F(BlockWalkTest, AHostsSubclassesAreCalledForEachParticleInTurn)
     expectSameBothWays("", false, [&] { technique()->setRenderer(new Renderer); });
     expectSameBothWays(affector("Jet"), false,
                        [&] { static_cast<JetAffector*>(technique()->getAffector(0))->setDynAcceleration(new Value); });
+}
+
+TEST_F(BlockWalkTest, AHostsRendererHearsOfEveryParticleInEveryFrame)
+{
+    const auto expectAllNotices = [&](auto* renderer)
+    {
+        playTechnique(burst(200, "time_to_live 10") + affector("Scale", "xyz_scale 2") +
+                      affector("TextureRotator", "use_own_rotation true"));
+        technique()->setRenderer(renderer);
+        counter = new BlockCounter;
+        technique()->addAffector(counter);
+        update(0.1f, 2);
+        EXPECT_GT(counter->blocks, 0);
+        EXPECT_EQ(renderer->resized, 400);
+        EXPECT_EQ(renderer->turned, 600); // Also when each is emitted.
+    };
+    expectAllNotices(new NoticeCounter<PlainRenderer>);
+    expectAllNotices(new NoticeCounter<BillboardRenderer>); // Not mistaken for ours, whose notices do nothing.
 }
 
 TEST_F(BlockWalkTest, WhatAListenerChangesHoldsFromTheNextParticle)
