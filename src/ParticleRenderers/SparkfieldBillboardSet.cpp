@@ -9,7 +9,6 @@
 #include <OgreRenderOperation.h>
 
 #include <array>
-#include <cstring>
 #include <utility>
 
 namespace Sparkfield
@@ -71,9 +70,7 @@ struct Mapping
 {
     explicit Mapping(const Ogre::FloatRect& cell)
     {
-        static_assert(sizeof(cell) == sizeof(Float4));
-        Float4 edges; // Left, top, right, bottom.
-        std::memcpy(&edges, &cell, sizeof(edges));
+        const Float4 edges{cell.left, cell.top, cell.right, cell.bottom};
         top = __builtin_shufflevector(edges, edges, 0, 1, 2, 1);
         bottom = __builtin_shufflevector(edges, edges, 0, 3, 2, 3);
     }
