@@ -37,12 +37,16 @@ private:
     [[gnu::flatten]] static void affectEach(ParticleAffector& affector, ParticleTechnique* technique,
                                             ParticleBlock block, float timeElapsed)
     {
-        for (VisualParticle* particle : block)
-        {
-            if (!asVisual(particle))
-                __builtin_unreachable(); // Lets the compiler drop the same test from `_affect`.
-            static_cast<Affector&>(affector).Affector::_affect(technique, particle, timeElapsed);
-        }
+        // A type may have a loop of its own, which does what `_affect` does to each particle.
+        if constexpr (requires(Affector & each) { each._affectBlock(technique, block, timeElapsed); })
+            static_cast<Affector&>(affector)._affectBlock(technique, block, timeElapsed);
+        else
+            for (VisualParticle* particle : block)
+            {
+                if (!asVisual(particle))
+                    __builtin_unreachable(); // Lets the compiler drop the same test from `_affect`.
+                static_cast<Affector&>(affector).Affector::_affect(technique, particle, timeElapsed);
+            }
     }
 };
 

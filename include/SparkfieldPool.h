@@ -159,6 +159,8 @@ public:
     }
 
 private:
+    static constexpr std::size_t NO_GAP = std::size_t(-1);
+
     struct Cursor
     {
         static Cursor start() { return {0, false, false}; }
@@ -191,7 +193,12 @@ private:
     T* withdraw(const Cursor& cursor)
     {
         T* element = cursor.onElement ? std::exchange(mReleased[cursor.next - 1], nullptr) : nullptr;
-        mGaps += element != nullptr;
+        if (element)
+        {
+            mFirstGap = std::min(mFirstGap, cursor.next - 1);
+            mLastGap = std::max(mLastGap, cursor.next - 1);
+            ++mGaps;
+        }
         return element;
     }
 
@@ -200,21 +207,37 @@ private:
         if (mGaps == 0)
             return;
 
+        // Equal lives end in the order of emission, which leaves one run of gaps: the rest then moves down at once.
+        // A caller that reordered the list may have moved the gaps, so the run is checked.
+        auto first = mReleased.begin() + std::ptrdiff_t(mFirstGap);
+        const bool oneRun = mLastGap - mFirstGap + 1 == mGaps && std::all_of(first, first + std::ptrdiff_t(mGaps),
+                                                                             [](const T* element) { return !element; });
+        if (!oneRun)
+            first = mReleased.begin();
+
         for (Cursor* cursor : {&mCursor, &mSweep})
         {
             cursor->onElement = cursor->onElement && mReleased[cursor->next - 1];
             const auto passed = mReleased.begin() + std::ptrdiff_t(cursor->next);
-            cursor->next -= std::size_t(std::count(mReleased.begin(), passed, nullptr));
+            if (passed > first)
+                cursor->next -= std::size_t(std::count(first, passed, nullptr));
         }
-        std::erase(mReleased, nullptr);
+        if (oneRun)
+            mReleased.erase(first, first + std::ptrdiff_t(mGaps));
+        else
+            mReleased.erase(std::remove(first, mReleased.end(), nullptr), mReleased.end());
         mGaps = 0;
+        mFirstGap = NO_GAP;
+        mLastGap = 0;
     }
 
     std::vector<T*> mReleased;
     std::vector<T*> mLocked;
     std::vector<T*> mWithdrawn;
-    /// The null entries of `mReleased`.
+    /// The null entries of `mReleased`, and the indices of the first and the last.
     std::size_t mGaps = 0;
+    std::size_t mFirstGap = NO_GAP;
+    std::size_t mLastGap = 0;
     Cursor mCursor;
     Cursor mSweep;
     bool mManaged;

@@ -62,6 +62,17 @@ inline Float4 maxOf(Float4 first, Float4 second)
     return first < second ? second : first;
 }
 
+/// Whether no lane lies further from 0 than the limit: false for NaN.
+inline bool isWithin(Float4 vector, float limit)
+{
+    const auto inside = (vector <= limit) & (vector >= -limit);
+#ifdef __SSE2__
+    return _mm_movemask_ps(__m128(inside)) == 0xF;
+#else
+    return inside[0] && inside[1] && inside[2] && inside[3];
+#endif
+}
+
 /// The clamped colour as a `VET_UBYTE4_NORM` vertex element.
 inline std::uint32_t packColour(const Ogre::ColourValue& colour)
 {

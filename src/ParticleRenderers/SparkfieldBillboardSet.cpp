@@ -45,12 +45,27 @@ struct Plane
     Float4 x, y;
 };
 
+/// Where the corners of a billboard lie from its middle.
+struct Offsets
+{
+    /// The edges are given in widths and heights from the middle.
+    Offsets(Plane plane, float width, float height, const Ogre::FloatRect& edges)
+        : left(plane.x * width * edges.left), right(plane.x * width * edges.right), top(plane.y * height * edges.top),
+          bottom(plane.y * height * edges.bottom)
+    {
+    }
+
+    Float4 left, right, top, bottom;
+};
+
 /// The texture coordinates of the corners: u and v of the left one, then of the right one.
 struct Mapping
 {
     explicit Mapping(const Ogre::FloatRect& cell)
-        : top{cell.left, cell.top, cell.right, cell.top}, bottom{cell.left, cell.bottom, cell.right, cell.bottom}
     {
+        const Float4 edges{cell.left, cell.top, cell.right, cell.bottom};
+        top = __builtin_shufflevector(edges, edges, 0, 1, 2, 1);
+        bottom = __builtin_shufflevector(edges, edges, 0, 3, 2, 3);
     }
 
     /// Turned about the middle of the cell.
@@ -73,43 +88,45 @@ struct Mapping
 /// otherwise read again after every store.
 struct QuadWriter
 {
-    /// `quarterTurn` gives the plane turned by a right angle, and is called only if that is needed.
+    /// `quarterTurn` gives the plane turned by a right angle, and is called only if that is needed. `usual` may hold
+    /// the offsets of an unturned billboard of the default size in that plane.
     template <class QuarterTurn>
-    void write(const VisualParticle& particle, Plane plane, QuarterTurn quarterTurn)
+    void write(const VisualParticle& particle, Plane plane, QuarterTurn quarterTurn, const Offsets* usual = nullptr)
     {
-        if (!isPlaceable(particle.position))
+        const Float4 position = toFloat4(particle.position);
+        if (!isWithin(position, WORLD_LIMIT))
             return;
 
         const float width = particle.ownDimensions ? particle.width : defaultWidth;
         const float height = particle.ownDimensions ? particle.height : defaultHeight;
         const Ogre::FloatRect& cell = cells[cellOf(particle, cells.size())];
+        const auto unturned = [&]
+        { return usual && !particle.ownDimensions ? *usual : Offsets(plane, width, height, edges); };
         if (particle.zRotation != 0)
         {
             const SineCosine angle = sineCosine(particle.zRotation);
             if (!rotatesVertices)
-                return put(particle, plane, width, height, Mapping(cell, angle));
+                return put(particle, position, unturned(), Mapping(cell, angle));
 
-            const Plane turned = quarterTurn();
+            const Plane quarter = quarterTurn();
             const float sine = width * height < 0 ? -angle.sine : angle.sine; // A mirrored one is seen from behind.
-            plane = {plane.x * angle.cosine + turned.x * sine, plane.y * angle.cosine + turned.y * sine};
+            plane = {plane.x * angle.cosine + quarter.x * sine, plane.y * angle.cosine + quarter.y * sine};
+            return put(particle, position, Offsets(plane, width, height, edges), Mapping(cell));
         }
-        put(particle, plane, width, height, Mapping(cell));
+        put(particle, position, unturned(), Mapping(cell));
     }
 
-    [[gnu::always_inline]] void put(const VisualParticle& particle, Plane plane, float width, float height,
+    [[gnu::always_inline]] void put(const VisualParticle& particle, Float4 position, const Offsets& offsets,
                                     const Mapping& mapping)
     {
-        const Float4 position = toFloat4(particle.position);
-        const Float4 left = plane.x * width * edges.left;
-        const Float4 right = plane.x * width * edges.right;
-        const Float4 top = position + plane.y * height * edges.top;
-        const Float4 bottom = position + plane.y * height * edges.bottom;
+        const Float4 top = position + offsets.top;
+        const Float4 bottom = position + offsets.bottom;
         const std::uint32_t colour = packColour(particle.colour);
         Vertex* const corners = std::exchange(out, out + CORNERS);
-        corners[0].set(left + top, colour, mapping.top[0], mapping.top[1]);
-        corners[1].set(right + top, colour, mapping.top[2], mapping.top[3]);
-        corners[2].set(left + bottom, colour, mapping.bottom[0], mapping.bottom[1]);
-        corners[3].set(right + bottom, colour, mapping.bottom[2], mapping.bottom[3]);
+        corners[0].set(offsets.left + top, colour, mapping.top[0], mapping.top[1]);
+        corners[1].set(offsets.right + top, colour, mapping.top[2], mapping.top[3]);
+        corners[2].set(offsets.left + bottom, colour, mapping.bottom[0], mapping.bottom[1]);
+        corners[3].set(offsets.right + bottom, colour, mapping.bottom[2], mapping.bottom[3]);
     }
 
     Vertex* out;
@@ -272,9 +289,13 @@ void ParticleBillboardSet::write(Particles particles, Heading heading)
     {
         const Plane common{toFloat4(mCamX), toFloat4(mCamY)};
         const Plane turned = quarterTurned(common);
+        const Offsets usual(common, mDefaultWidth, mDefaultHeight, writer.edges);
         forEachPrefetched(particles, Fields::Look,
                           [&](const VisualParticle& particle)
-                          { writer.write(particle, common, [&] { return turned; }); });
+                          {
+                              writer.write(
+                                  particle, common, [&] { return turned; }, &usual);
+                          });
     }
     mFilled = std::size_t(writer.out - first) / CORNERS;
 }

@@ -31,8 +31,24 @@ struct ParticleMotion
             if (const float speed = particle.direction.length(); speed > 0)
                 particle.direction *= *maxVelocity / speed;
 
-        particle.position += particle.direction * velocityScale * timeElapsed;
+        advance(particle);
     }
+
+    /// Whether `moveStraight` does what `move` does.
+    bool isStraight() const { return !maxVelocity && !turningSystem; }
+
+    /// `move` where nothing limits the velocity or turns the particles, in fewer steps.
+    void moveStraight(Particle& particle) const
+    {
+        particle.latestPosition = particle.position;
+        if (particle.isFreezed() || particle.hasEventFlags(Particle::Emitted))
+            return;
+
+        followParents(particle);
+        advance(particle);
+    }
+
+    void advance(Particle& particle) const { particle.position += particle.direction * velocityScale * timeElapsed; }
 
     void followParents(Particle& particle) const
     {

@@ -31,13 +31,14 @@ struct Extents
     /// Around nothing.
     Extents() : minimum(Float4{} + std::numeric_limits<float>::infinity()), maximum(-minimum) {}
 
-    /// The cube around one particle.
-    Extents(const VisualParticle& particle, float defaultSize)
+    /// The cube around one particle, given half the edge of the cube around one of the default size.
+    Extents(const VisualParticle& particle, float halfDefaultSize)
     {
-        const float size =
-            particle.ownDimensions ? largestOf(particle.width, particle.height, particle.depth) : defaultSize;
-        minimum = toFloat4(particle.position) - 0.5f * size;
-        maximum = toFloat4(particle.position) + 0.5f * size;
+        const float halfSize = particle.ownDimensions
+                                   ? 0.5f * largestOf(particle.width, particle.height, particle.depth)
+                                   : halfDefaultSize;
+        minimum = toFloat4(particle.position) - halfSize;
+        maximum = toFloat4(particle.position) + halfSize;
     }
 
     void include(const Extents& other)
@@ -243,7 +244,7 @@ void TechniquePipeline::_processParticles()
 void TechniquePipeline::workOutWhatAllShare()
 {
     const Ogre::Vector3 dimensions = mTechnique.mSettings.dimensions * mTechnique.mSettings.systemScale;
-    mDefaultBoundsSize = largestOf(dimensions.x, dimensions.y, dimensions.z);
+    mHalfDefaultBoundsSize = 0.5f * largestOf(dimensions.x, dimensions.y, dimensions.z);
 
     mTechnique.mEmitters.forEach(
         [](ParticleEmitter& emitter)
@@ -317,7 +318,7 @@ void TechniquePipeline::_processParticleSelf(VisualParticle& particle)
         particle._updateTimeFraction();
 
     if (mTechnique.mBounds.isCollecting())
-        Extents(particle, mDefaultBoundsSize).addTo(mTechnique.mBounds);
+        Extents(particle, mHalfDefaultBoundsSize).addTo(mTechnique.mBounds);
 }
 
 void TechniquePipeline::_processSpatialHashing(Particle& particle)
@@ -420,8 +421,12 @@ std::size_t TechniquePipeline::processBlocks(ParticleBlock ahead)
 /// Whether there is a first particle, and it can join a block: it outlives this frame, and has no behaviours.
 bool TechniquePipeline::beginsBlock(ParticleBlock ahead) const
 {
-    return !ahead.empty() && ahead.front() && !ParticleTechnique::_isExpired(ahead.front(), mTimeElapsed) &&
-           !ahead.front()->_hasBehaviours();
+    return !ahead.empty() && joinsBlock(ahead.front(), mTimeElapsed);
+}
+
+bool TechniquePipeline::joinsBlock(const VisualParticle* particle, float timeElapsed)
+{
+    return particle && !ParticleTechnique::_isExpired(particle, timeElapsed) && !particle->_hasBehaviours();
 }
 
 /// Whether no step can see how far the other particles have come, so that blocks give the very same result.
@@ -448,14 +453,18 @@ bool TechniquePipeline::blocksAreExact()
 /// Takes the live particles at the front, as many as make a block, through `_processParticleSelf`.
 ParticleBlock TechniquePipeline::beginBlock(ParticleBlock ahead)
 {
+    // Copies, which the compiler would otherwise read again after every store to a particle.
+    const float timeElapsed = mTimeElapsed;
+    const float halfDefaultSize = mHalfDefaultBoundsSize;
+
     const std::size_t most = std::min(ahead.size(), BlockPass::MAX_PARTICLES);
     Extents extents;
     std::size_t count = 0;
-    for (; count < most && beginsBlock(ahead.subspan(count)); ++count)
+    for (; count < most && joinsBlock(ahead[count], timeElapsed); ++count)
     {
         prefetchBeyond(ahead, count, Fields::Look);
         ahead[count]->_updateTimeFraction();
-        extents.include({*ahead[count], mDefaultBoundsSize});
+        extents.include({*ahead[count], halfDefaultSize});
     }
 
     if (count < most)
@@ -481,11 +490,18 @@ void TechniquePipeline::affectBlock(ParticleBlock block)
 [[gnu::flatten]] void TechniquePipeline::moveAndAgeBlock(ParticleBlock block)
 {
     const ParticleMotion motion = currentMotion();
-    for (VisualParticle* particle : block)
-    {
-        motion.move(*particle);
-        motion.age(*particle);
-    }
+    if (motion.isStraight())
+        for (VisualParticle* particle : block)
+        {
+            motion.moveStraight(*particle);
+            motion.age(*particle);
+        }
+    else
+        for (VisualParticle* particle : block)
+        {
+            motion.move(*particle);
+            motion.age(*particle);
+        }
 }
 
 // After the walk

@@ -63,6 +63,7 @@ private:
 
     std::size_t processBlocks(ParticleBlock ahead);
     bool beginsBlock(ParticleBlock ahead) const;
+    static bool joinsBlock(const VisualParticle* particle, float timeElapsed);
     bool blocksAreExact();
     ParticleBlock beginBlock(ParticleBlock ahead);
     void hashBlock(ParticleBlock block);
@@ -79,8 +80,8 @@ private:
     bool mFirstActiveParticle = true;
     /// Until something is found that could tell blocks from single particles.
     bool mBlocksAllowed = true;
-    /// The size of the cube that a particle of the default size adds to the bounds.
-    float mDefaultBoundsSize = 0;
+    /// Half the edge of the cube that a particle of the default size adds to the bounds.
+    float mHalfDefaultBoundsSize = 0;
     /// How far the technique, or else the system, takes its particles along.
     std::optional<Ogre::Vector3> mLocalShift;
     /// The system, when it turns its particles with it in this frame.

@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <span>
+#include <tuple>
 
 namespace Sparkfield::Testing
 {
@@ -92,6 +93,58 @@ TEST(PoolTest, AWalkReachesWhatIsReleasedBehindItUntilItHasEnded)
     EXPECT_TRUE(pool.end());
     EXPECT_EQ(pool.getNext(), nullptr);
     EXPECT_EQ(pool.getSize(), 2u);
+}
+
+/// Releases the letters in order.
+Pool<char> poolOf(std::span<char> letters)
+{
+    Pool<char> pool;
+    for (std::size_t index = letters.size(); index > 0; --index)
+        pool.addElement(&letters[index - 1]);
+    for (std::size_t count = 0; count < letters.size(); ++count)
+        pool.releaseElement();
+    return pool;
+}
+
+std::string lettersOf(const std::vector<char*>& list)
+{
+    std::string letters;
+    for (const char* letter : list)
+        letters += *letter;
+    return letters;
+}
+
+TEST(PoolTest, ClosingTheGapsKeepsTheOrderAndTheWalkWhereverTheGapsLie)
+{
+    // One run of gaps, scattered ones, and gaps that a caller has moved by reordering the list.
+    for (const auto& [locked, reversed, left] : {std::tuple{"bc", false, "ade"},
+                                                 {"ab", false, "cde"},
+                                                 {"de", false, "abc"},
+                                                 {"bd", false, "ace"},
+                                                 {"ae", false, "bcd"},
+                                                 {"bc", true, "eda"},
+                                                 {"ab", true, "edc"}})
+    {
+        char letters[] = "abcde";
+        Pool<char> pool = poolOf(std::span(letters, 5));
+        std::vector<char*>& list = pool.getActiveElementsList();
+
+        std::string met;
+        for (char* letter = pool.getFirst(); !pool.end(); letter = pool.getNext())
+        {
+            met += *letter;
+            if (std::string(locked).find(*letter) != std::string::npos)
+                pool.lockLatestElement();
+            if (*letter == 'd' && !reversed)
+                pool.getActiveElementsList(); // Closes the gaps in mid-walk, which goes on behind the same element.
+        }
+        if (reversed)
+            std::ranges::reverse(list);
+
+        EXPECT_EQ(met, "abcde") << locked;
+        EXPECT_EQ(lettersOf(pool.getActiveElementsList()), left) << locked << reversed;
+        EXPECT_EQ(pool.getSize(), 3u);
+    }
 }
 
 TEST(PoolTest, AManagedPoolTakesNoElements)

@@ -87,7 +87,8 @@ protected:
         for (int frame = 0; frame < 90; ++frame)
         {
             node->translate(1, 0, 0);
-            node->yaw(Ogre::Degree(1));
+            if (turning)
+                node->yaw(Ogre::Degree(1));
             update(FRAME);
             if (frame % 30 == 20)
                 technique()->_sortVisualParticles(camera);
@@ -107,6 +108,8 @@ protected:
     }
 
     BlockCounter* counter = nullptr;
+    /// Whether the node turns, which the system's particles follow.
+    bool turning = true;
 
 private:
     std::vector<float> outcome()
@@ -155,6 +158,19 @@ TEST_F(BlockWalkTest, BlocksGiveTheSameStateAsSingleParticles)
                  affector("Jet", random("acceleration", 0, 2) + "exclude_emitter B"),
              FALL + spray("Thrower", "emits affector_particle Fall"),
              FALL + section("observer OnExpire", "enabled false"),
+         })
+        expectSameBothWays(components, true);
+}
+
+TEST_F(BlockWalkTest, AStraightWalkGivesTheSameStateToo)
+{
+    // Without a turn or a limit to the velocity, blocks move their particles in fewer steps.
+    turning = false;
+    for (const std::string& components : {
+             FALL + affector("Colour", "time_colour 0 1 0 0 1\ntime_colour 1 0 0 1 0"),
+             affector("LinearForce", "force_vector 9 0 0\nforce_application average"),
+             affector("LinearForce", "force_vector 0 9 0\naffect_specialisation ttl_increase") +
+                 affector("LinearForce", "force_vector 9 0 0\naffect_specialisation ttl_decrease"),
          })
         expectSameBothWays(components, true);
 }
