@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SparkfieldAffector.h"
+#include "SparkfieldMath.h"
 #include "SparkfieldTypeFamily.h"
 
 namespace Sparkfield
@@ -33,13 +34,14 @@ public:
 
 protected:
     /// Adds that share of the frame's force. Averaging takes the plain force vector instead, once a frame, whatever the
-    /// frame's length and the share.
+    /// frame's length and the share. A push past what can be placed is left out, so that the speed cannot run away.
     void applyForce(Particle& particle, float share = 1) const
     {
-        if (mForceApplication == ForceApplication::Add)
-            particle.direction += mScaledVector * share;
-        else
-            particle.direction = (particle.direction + mForceVector) / 2;
+        const Ogre::Vector3 pushed = mForceApplication == ForceApplication::Add
+                                         ? particle.direction + mScaledVector * share
+                                         : (particle.direction + mForceVector) / 2;
+        if (isPlaceable(pushed))
+            particle.direction = pushed;
     }
 
     Ogre::Vector3 mForceVector = DEFAULT_FORCE_VECTOR;

@@ -35,7 +35,7 @@ inline void assignUnlessRunaway(Ogre::Vector3& target, const Ogre::Vector3& valu
 
 inline void assignUnlessRunaway(float& target, float value)
 {
-    if (std::abs(value) <= std::max(WORLD_LIMIT, std::abs(target)))
+    if (std::abs(value) <= WORLD_LIMIT || std::abs(value) <= std::abs(target))
         target = value;
 }
 

@@ -30,7 +30,8 @@ void PlaneCollider::calculateDirectionAfterCollision(Particle* particle, float t
     if (getCollisionType() == CollisionType::Bounce)
         assignUnlessRunaway(particle->direction, particle->direction.reflect(mPlane.normal) * getBouncyness());
     else if (getCollisionType() == CollisionType::Flow)
-        particle->position += mPlane.normal * (timeElapsed * particle->direction.length());
+        assignUnlessRunaway(particle->position,
+                            particle->position + mPlane.normal * (timeElapsed * particle->direction.length()));
 }
 
 void PlaneCollider::copyAttributesTo(ParticleAffector* affector)

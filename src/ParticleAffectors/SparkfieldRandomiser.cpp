@@ -1,5 +1,6 @@
 #include "ParticleAffectors/SparkfieldRandomiser.h"
 
+#include "Model/SparkfieldLimits.h"
 #include "Model/SparkfieldRandom.h"
 #include "Model/SparkfieldTimers.h"
 #include "SparkfieldTechnique.h"
@@ -19,9 +20,9 @@ void Randomiser::_affect(ParticleTechnique*, Particle* particle, float)
         return;
 
     if (mRandomDirection)
-        particle->direction += randomOffset(mMaxDeviation);
+        assignUnlessRunaway(particle->direction, particle->direction + randomOffset(mMaxDeviation));
     else if (!particle->isFreezed())
-        particle->position += mAffectorScale * randomOffset(mMaxDeviation);
+        assignUnlessRunaway(particle->position, particle->position + mAffectorScale * randomOffset(mMaxDeviation));
 }
 
 BlockPass Randomiser::_getBlockPass() const

@@ -1,5 +1,6 @@
 #include "ParticleAffectors/SparkfieldScale2Affector.h"
 
+#include "Model/SparkfieldLimits.h"
 #include "SparkfieldVisualParticle.h"
 
 namespace Sparkfield
@@ -11,9 +12,15 @@ void Scale2Affector::_affect(ParticleTechnique*, Particle* particle, float)
     if (!visual || mScales.empty())
         return;
 
+    // A size past what can be placed is left out.
     const float scale = mScales.valueAt(visual->calculateTimeFraction());
-    visual->setOwnDimensions(visual->originalWidth * scale, visual->originalHeight * scale,
-                             visual->originalDepth * scale);
+    float width = visual->width;
+    float height = visual->height;
+    float depth = visual->depth;
+    assignUnlessRunaway(width, visual->originalWidth * scale);
+    assignUnlessRunaway(height, visual->originalHeight * scale);
+    assignUnlessRunaway(depth, visual->originalDepth * scale);
+    visual->setOwnDimensions(width, height, depth);
 }
 
 BlockPass Scale2Affector::_getBlockPass() const

@@ -1,5 +1,6 @@
 #include "ParticleAffectors/SparkfieldScaleAffector.h"
 
+#include "Model/SparkfieldLimits.h"
 #include "ParticleRenderers/SparkfieldQuietNotices.h"
 #include "SparkfieldVisualParticle.h"
 
@@ -9,13 +10,21 @@ namespace Sparkfield
 namespace
 {
 
-/// `VisualParticle::_resize` without the notice, which the caller gives. A size of 0 or below is left out.
+/// The dimension after a step. One of 0 or below is left out, and so is one that has run away.
+float stepped(float dimension, float size)
+{
+    if (size > 0)
+        assignUnlessRunaway(dimension, size);
+    return dimension;
+}
+
+/// `VisualParticle::_resize` without the notice, which the caller gives.
 void takeSize(VisualParticle& particle, const Ogre::Vector3& size)
 {
     particle.ownDimensions = true;
-    particle.width = size.x > 0 ? size.x : particle.width;
-    particle.height = size.y > 0 ? size.y : particle.height;
-    particle.depth = size.z > 0 ? size.z : particle.depth;
+    particle.width = stepped(particle.width, size.x);
+    particle.height = stepped(particle.height, size.y);
+    particle.depth = stepped(particle.depth, size.z);
     particle._calculateBoundingSphereRadius();
 }
 
@@ -65,8 +74,7 @@ void ScaleAffector::_affect(ParticleTechnique*, Particle* particle, float timeEl
         return;
 
     const Ogre::Vector3 size = newSize(*visual, timeElapsed);
-    visual->_resize(size.x > 0 ? size.x : visual->width, size.y > 0 ? size.y : visual->height,
-                    size.z > 0 ? size.z : visual->depth);
+    visual->_resize(stepped(visual->width, size.x), stepped(visual->height, size.y), stepped(visual->depth, size.z));
 }
 
 void ScaleAffector::affectBlock(ParticleAffector& affector, ParticleTechnique*, ParticleBlock block, float timeElapsed)

@@ -1,5 +1,7 @@
 #include "ParticleAffectors/SparkfieldScaleVelocityAffector.h"
 
+#include "Model/SparkfieldLimits.h"
+
 namespace Sparkfield
 {
 
@@ -19,7 +21,7 @@ void ScaleVelocityAffector::_affect(ParticleTechnique*, Particle* particle, floa
     // All components share the factor, so they flip together.
     const float factor = 1 + gain / speed;
     if (!mStopAtFlip || factor >= 0)
-        particle->direction *= factor;
+        assignUnlessRunaway(particle->direction, particle->direction * factor);
 }
 
 BlockPass ScaleVelocityAffector::_getBlockPass() const

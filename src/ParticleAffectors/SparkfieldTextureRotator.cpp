@@ -1,5 +1,6 @@
 #include "ParticleAffectors/SparkfieldTextureRotator.h"
 
+#include "Model/SparkfieldLimits.h"
 #include "ParticleRenderers/SparkfieldQuietNotices.h"
 #include "SparkfieldEmitter.h"
 #include "SparkfieldTechnique.h"
@@ -17,11 +18,11 @@ void notifyRenderer(const ParticleTechnique* technique)
         renderer->_notifyParticleZRotated();
 }
 
-/// At most one turn is taken off in a frame, and a negative angle is never wrapped.
+/// At most one turn is taken off in a frame, and a negative angle is never wrapped, so a runaway angle is left out.
 void turn(VisualParticle& particle, float speed, float timeElapsed)
 {
     const float angle = particle.zRotation + speed * timeElapsed;
-    particle.zRotation = angle > Ogre::Math::TWO_PI ? angle - Ogre::Math::TWO_PI : angle;
+    assignUnlessRunaway(particle.zRotation, angle > Ogre::Math::TWO_PI ? angle - Ogre::Math::TWO_PI : angle);
 }
 
 } // namespace

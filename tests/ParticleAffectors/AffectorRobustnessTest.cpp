@@ -19,6 +19,7 @@ using AffectorRobustnessTest = OneAffectorTest;
 /// Each type with every property that takes a number; # stands for the number.
 const std::pair<std::string, std::string> TYPES[] = {
     {"SineForce", "force_vector # 0 #\n min_frequency #"},
+    {"LinearForce", "force_vector # 0 #\n force_application average"},
     {"Gravity", "gravity #\n mass_affector #"},
     {"Vortex", "rotation_axis 0 # 0\n rotation_speed #"},
     {"Jet", "acceleration #"},
@@ -37,6 +38,7 @@ const std::pair<std::string, std::string> TYPES[] = {
     {"Align", "resize true"},
     {"TextureAnimator", "time_step #\n end_texture_coords_range 3"},
     {"Randomiser", "max_deviation_x #\n time_step #"},
+    {"Randomiser", "max_deviation_y #\n use_direction false"},
     {"SphereCollider", "radius #\n bouncyness #\n friction #\n collision_type flow"},
     {"SphereCollider", "radius #\n bouncyness #\n inner_collision true\n intersection box"},
     {"PlaneCollider", "normal 0 # #\n bouncyness #\n friction #"},
@@ -79,7 +81,7 @@ TEST_F(AffectorRobustnessTest, OrdinaryValuesLeaveParticlesFiniteForALongLife)
     }
 }
 
-TEST_F(AffectorRobustnessTest, ExtremeValuesNeitherAbortNorHang)
+TEST_F(AffectorRobustnessTest, ExtremeValuesLeaveParticlesFiniteAndNeitherAbortNorHang)
 {
     for (const auto& [type, settings] : TYPES)
     {
@@ -90,6 +92,8 @@ TEST_F(AffectorRobustnessTest, ExtremeValuesNeitherAbortNorHang)
             step(100);
             queue();
             EXPECT_EQ(particles().size(), 3u) << type << " with " << number;
+            for (std::size_t index = 0; index < particles().size(); ++index)
+                EXPECT_TRUE(isSound(particle(index))) << type << " with " << number;
             system->stop();
         }
     }
