@@ -1,5 +1,8 @@
 #include "ParticleAffectors/SparkfieldLinearForceAffector.h"
 
+#include "Model/SparkfieldFloat4.h"
+#include "SparkfieldMath.h"
+
 namespace Sparkfield
 {
 
@@ -18,9 +21,11 @@ void LinearForceAffector::_affectBlock(ParticleTechnique* technique, ParticleBlo
     // The whole force for each: a share of 1 leaves the product as it is, and the copy stays in a register.
     if (getForceApplication() == ForceApplication::Add && getAffectSpecialisation() == AffectSpecialisation::Default)
     {
-        const Ogre::Vector3 force = mScaledVector;
+        // Lane by lane, the same sums as Vector3's. A push past the world's limit is left out, as in `applyForce`.
+        const Float4 force = toFloat4(mScaledVector);
         for (VisualParticle* particle : block)
-            particle->direction += force;
+            if (const Float4 pushed = toFloat4(particle->direction) + force; isWithin(pushed, WORLD_LIMIT))
+                particle->direction = toVector3(pushed);
         return;
     }
 

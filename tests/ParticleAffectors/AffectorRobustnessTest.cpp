@@ -19,6 +19,7 @@ using AffectorRobustnessTest = OneAffectorTest;
 /// Each type with every property that takes a number; # stands for the number.
 const std::pair<std::string, std::string> TYPES[] = {
     {"SineForce", "force_vector # 0 #\n min_frequency #"},
+    {"LinearForce", "force_vector # 0 #"},
     {"LinearForce", "force_vector # 0 #\n force_application average"},
     {"Gravity", "gravity #\n mass_affector #"},
     {"Vortex", "rotation_axis 0 # 0\n rotation_speed #"},
