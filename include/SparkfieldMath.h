@@ -20,9 +20,7 @@ inline bool isFinite(const Ogre::Vector3& vector)
 /// Whether OGRE can take this as the position or scale of a node, or as the corner of a box. False for NaN.
 inline bool isPlaceable(const Ogre::Vector3& vector)
 {
-    // One test of all three, without a branch for each.
-    return (std::abs(vector.x) <= WORLD_LIMIT) & (std::abs(vector.y) <= WORLD_LIMIT) &
-           (std::abs(vector.z) <= WORLD_LIMIT);
+    return std::abs(vector.x) <= WORLD_LIMIT && std::abs(vector.y) <= WORLD_LIMIT && std::abs(vector.z) <= WORLD_LIMIT;
 }
 
 /// The vector at length 1; nothing when it is too short or too long to have a direction, or not a number.

@@ -48,7 +48,12 @@ const Ogre::Vector3& ParticleTechnique::getDerivedPosition()
         // Asked for several times in every update, nearly always with the same place.
         const Placement placement{system->getDerivedPosition(), system->getDerivedOrientation(),
                                   mSettings.systemScale * position};
-        if (!mPlacement || !sameBits(placement, mPlacement->first))
+        const auto isKept = [&](const Placement& kept)
+        {
+            return sameBits(placement.origin, kept.origin) && sameBits(placement.orientation, kept.orientation) &&
+                   sameBits(placement.offset, kept.offset);
+        };
+        if (!mPlacement || !isKept(mPlacement->first))
             mPlacement.emplace(placement, placement.origin + turn(placement.orientation, placement.offset));
         mDerivedPosition = mPlacement->second;
     }
