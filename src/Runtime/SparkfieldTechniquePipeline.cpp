@@ -37,8 +37,10 @@ struct Extents
         const float halfSize = particle.ownDimensions
                                    ? 0.5f * largestOf(particle.width, particle.height, particle.depth)
                                    : halfDefaultSize;
-        minimum = toFloat4(particle.position) - halfSize;
-        maximum = toFloat4(particle.position) + halfSize;
+        // The fourth lane, which holds the time to live, is never read.
+        const Float4 position = loadFloat4(particle.position.ptr());
+        minimum = position - halfSize;
+        maximum = position + halfSize;
     }
 
     void include(const Extents& other)
@@ -453,25 +455,45 @@ bool TechniquePipeline::blocksAreExact()
 /// Takes the live particles at the front, as many as make a block, through `_processParticleSelf`.
 ParticleBlock TechniquePipeline::beginBlock(ParticleBlock ahead)
 {
+    const std::size_t most = std::min(ahead.size(), BlockPass::MAX_PARTICLES);
+    const std::size_t count =
+        mTechnique.mBounds.isCollecting() ? startLives<true>(ahead, most) : startLives<false>(ahead, most);
+    if (count < most)
+        prefetch(ahead[count], Fields::All); // For its expiry.
+    return ahead.first(count);
+}
+
+/// Answers how many of the first `most` particles join the block.
+template <bool collectingBounds>
+std::size_t TechniquePipeline::startLives(ParticleBlock ahead, std::size_t most)
+{
     // Copies, which the compiler would otherwise read again after every store to a particle.
     const float timeElapsed = mTimeElapsed;
     const float halfDefaultSize = mHalfDefaultBoundsSize;
 
-    const std::size_t most = std::min(ahead.size(), BlockPass::MAX_PARTICLES);
     Extents extents;
-    std::size_t count = 0;
-    for (; count < most && joinsBlock(ahead[count], timeElapsed); ++count)
+    const auto start = [&](VisualParticle& particle)
     {
-        prefetchBeyond(ahead, count, Fields::Look);
-        ahead[count]->_updateTimeFraction();
-        extents.include({*ahead[count], halfDefaultSize});
-    }
+        particle._updateTimeFraction();
+        if constexpr (collectingBounds)
+            extents.include({particle, halfDefaultSize});
+    };
 
-    if (count < most)
-        prefetch(ahead[count], Fields::All); // For its expiry.
-    if (mTechnique.mBounds.isCollecting())
+    // First those that have others far enough behind them to fetch, then the rest.
+    const std::size_t fetching = std::min(most, ahead.size() - std::min(ahead.size(), PREFETCH_DISTANCE));
+    std::size_t count = 0;
+    for (; count < fetching && joinsBlock(ahead[count], timeElapsed); ++count)
+    {
+        prefetch(ahead[count + PREFETCH_DISTANCE], Fields::Look);
+        start(*ahead[count]);
+    }
+    if (count == fetching)
+        for (; count < most && joinsBlock(ahead[count], timeElapsed); ++count)
+            start(*ahead[count]);
+
+    if constexpr (collectingBounds)
         extents.addTo(mTechnique.mBounds);
-    return ahead.first(count);
+    return count;
 }
 
 void TechniquePipeline::hashBlock(ParticleBlock block)
@@ -492,10 +514,7 @@ void TechniquePipeline::affectBlock(ParticleBlock block)
     const ParticleMotion motion = currentMotion();
     if (motion.isStraight())
         for (VisualParticle* particle : block)
-        {
-            motion.moveStraight(*particle);
-            motion.age(*particle);
-        }
+            motion.moveStraightAndAge(*particle);
     else
         for (VisualParticle* particle : block)
         {

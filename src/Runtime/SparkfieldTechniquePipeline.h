@@ -66,6 +66,8 @@ private:
     static bool joinsBlock(const VisualParticle* particle, float timeElapsed);
     bool blocksAreExact();
     ParticleBlock beginBlock(ParticleBlock ahead);
+    template <bool collectingBounds>
+    std::size_t startLives(ParticleBlock ahead, std::size_t most);
     void hashBlock(ParticleBlock block);
     void affectBlock(ParticleBlock block);
     void moveAndAgeBlock(ParticleBlock block);
