@@ -442,13 +442,22 @@ bool TechniquePipeline::blocksAreExact()
     // Two affectors that draw random numbers would get each other's.
     bool allKnown = true;
     int drawing = 0;
+    mDirectPasses = 0;
+    bool allDirect = true;
     forEachEnabledAffector(
-        [&](const ParticleAffector& affector)
+        [&](ParticleAffector& affector)
         {
-            const Purity purity = affector._getBlockPass().purity;
-            allKnown &= purity != Purity::Unknown;
-            drawing += purity == Purity::DrawsRandomNumbers;
+            const BlockPass pass = affector._getBlockPass();
+            allKnown &= pass.purity != Purity::Unknown;
+            drawing += pass.purity == Purity::DrawsRandomNumbers;
+
+            // One that leaves out some emitters' particles sorts each block first.
+            allDirect &= pass.run && affector.getEmittersToExclude().empty() && mDirectPasses < mPasses.size();
+            if (allDirect)
+                mPasses[mDirectPasses++] = {&affector, pass.run};
         });
+    if (!allDirect)
+        mDirectPasses = NO_DIRECT_PASSES;
     return allKnown && drawing <= 1;
 }
 
@@ -479,12 +488,13 @@ std::size_t TechniquePipeline::startLives(ParticleBlock ahead, std::size_t most)
             extents.include({particle, halfDefaultSize});
     };
 
-    // First those that have others far enough behind them to fetch, then the rest.
-    const std::size_t fetching = std::min(most, ahead.size() - std::min(ahead.size(), PREFETCH_DISTANCE));
+    // First those that have others far enough behind them to fetch, then the rest. Each fetches its peer in the next
+    // block, which has the time of all of this block's passes to arrive.
+    const std::size_t fetching = std::min(most, ahead.size() - std::min(ahead.size(), BlockPass::MAX_PARTICLES));
     std::size_t count = 0;
     for (; count < fetching && joinsBlock(ahead[count], timeElapsed); ++count)
     {
-        prefetch(ahead[count + PREFETCH_DISTANCE], Fields::Look);
+        prefetch(ahead[count + BlockPass::MAX_PARTICLES], Fields::Look);
         start(*ahead[count]);
     }
     if (count == fetching)
@@ -505,6 +515,14 @@ void TechniquePipeline::hashBlock(ParticleBlock block)
 
 void TechniquePipeline::affectBlock(ParticleBlock block)
 {
+    // No step of a run of blocks can change the affectors or their passes.
+    if (mDirectPasses != NO_DIRECT_PASSES)
+    {
+        for (std::size_t index = 0; index < mDirectPasses; ++index)
+            mPasses[index].run(*mPasses[index].affector, &mTechnique, block, mTimeElapsed);
+        return;
+    }
+
     forEachEnabledAffector([&](ParticleAffector& affector)
                            { affector._processBlock(&mTechnique, block, mTimeElapsed); });
 }
