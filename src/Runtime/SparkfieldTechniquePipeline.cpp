@@ -488,13 +488,15 @@ std::size_t TechniquePipeline::startLives(ParticleBlock ahead, std::size_t most)
             extents.include({particle, halfDefaultSize});
     };
 
-    // First those that have others far enough behind them to fetch, then the rest. Each fetches its peer in the next
-    // block, which has the time of all of this block's passes to arrive.
-    const std::size_t fetching = std::min(most, ahead.size() - std::min(ahead.size(), BlockPass::MAX_PARTICLES));
+    // First those that have others far enough behind them to fetch, then the rest. In a long walk each fetches its
+    // peer in the next block, which then has the time of all of this block's passes to arrive.
+    const std::size_t distance =
+        ahead.size() >= 2 * BlockPass::MAX_PARTICLES ? BlockPass::MAX_PARTICLES : PREFETCH_DISTANCE;
+    const std::size_t fetching = std::min(most, ahead.size() - std::min(ahead.size(), distance));
     std::size_t count = 0;
     for (; count < fetching && joinsBlock(ahead[count], timeElapsed); ++count)
     {
-        prefetch(ahead[count + BlockPass::MAX_PARTICLES], Fields::Look);
+        prefetch(ahead[count + distance], Fields::Look);
         start(*ahead[count]);
     }
     if (count == fetching)
