@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <numbers>
 
 #ifdef __SSE2__
@@ -25,6 +26,31 @@ inline Float4 toFloat4(const Ogre::Vector3& vector)
 inline Ogre::Vector3 toVector3(Float4 vector)
 {
     return {vector[0], vector[1], vector[2]};
+}
+
+/// The four floats from there on, such as a vector and the float that follows it, in one load.
+inline Float4 loadFloat4(const float* first)
+{
+    Float4 result;
+    std::memcpy(&result, first, sizeof result);
+    return result;
+}
+
+inline void storeFloat4(float* first, Float4 vector)
+{
+    std::memcpy(first, &vector, sizeof vector);
+}
+
+/// The first three lanes of the one, and the fourth of the other.
+inline Float4 withFourth(Float4 firstThree, Float4 fourth)
+{
+#ifdef __SSE2__
+    // Two shuffles, where the compiler would take eight steps.
+    const __m128 thirdAndFourth = _mm_shuffle_ps(__m128(fourth), __m128(firstThree), _MM_SHUFFLE(2, 2, 3, 3));
+    return Float4(_mm_shuffle_ps(__m128(firstThree), thirdAndFourth, _MM_SHUFFLE(0, 2, 1, 0)));
+#else
+    return __builtin_shufflevector(firstThree, fourth, 0, 1, 2, 7);
+#endif
 }
 
 /// Of the first three lanes, summed in the order that `Ogre::Vector3::dotProduct` sums them.

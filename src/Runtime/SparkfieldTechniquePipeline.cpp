@@ -37,8 +37,10 @@ struct Extents
         const float halfSize = particle.ownDimensions
                                    ? 0.5f * largestOf(particle.width, particle.height, particle.depth)
                                    : halfDefaultSize;
-        minimum = toFloat4(particle.position) - halfSize;
-        maximum = toFloat4(particle.position) + halfSize;
+        // The fourth lane, which holds the time to live, is never read.
+        const Float4 position = loadFloat4(particle.position.ptr());
+        minimum = position - halfSize;
+        maximum = position + halfSize;
     }
 
     void include(const Extents& other)
@@ -440,38 +442,70 @@ bool TechniquePipeline::blocksAreExact()
     // Two affectors that draw random numbers would get each other's.
     bool allKnown = true;
     int drawing = 0;
+    mDirectPasses = 0;
+    bool allDirect = true;
     forEachEnabledAffector(
-        [&](const ParticleAffector& affector)
+        [&](ParticleAffector& affector)
         {
-            const Purity purity = affector._getBlockPass().purity;
-            allKnown &= purity != Purity::Unknown;
-            drawing += purity == Purity::DrawsRandomNumbers;
+            const BlockPass pass = affector._getBlockPass();
+            allKnown &= pass.purity != Purity::Unknown;
+            drawing += pass.purity == Purity::DrawsRandomNumbers;
+
+            // One that leaves out some emitters' particles sorts each block first.
+            allDirect &= pass.run && affector.getEmittersToExclude().empty() && mDirectPasses < mPasses.size();
+            if (allDirect)
+                mPasses[mDirectPasses++] = {&affector, pass.run};
         });
+    if (!allDirect)
+        mDirectPasses = NO_DIRECT_PASSES;
     return allKnown && drawing <= 1;
 }
 
 /// Takes the live particles at the front, as many as make a block, through `_processParticleSelf`.
 ParticleBlock TechniquePipeline::beginBlock(ParticleBlock ahead)
 {
+    const std::size_t most = std::min(ahead.size(), BlockPass::MAX_PARTICLES);
+    const std::size_t count =
+        mTechnique.mBounds.isCollecting() ? startLives<true>(ahead, most) : startLives<false>(ahead, most);
+    if (count < most)
+        prefetch(ahead[count], Fields::All); // For its expiry.
+    return ahead.first(count);
+}
+
+/// Answers how many of the first `most` particles join the block.
+template <bool collectingBounds>
+std::size_t TechniquePipeline::startLives(ParticleBlock ahead, std::size_t most)
+{
     // Copies, which the compiler would otherwise read again after every store to a particle.
     const float timeElapsed = mTimeElapsed;
     const float halfDefaultSize = mHalfDefaultBoundsSize;
 
-    const std::size_t most = std::min(ahead.size(), BlockPass::MAX_PARTICLES);
     Extents extents;
-    std::size_t count = 0;
-    for (; count < most && joinsBlock(ahead[count], timeElapsed); ++count)
+    const auto start = [&](VisualParticle& particle)
     {
-        prefetchBeyond(ahead, count, Fields::Look);
-        ahead[count]->_updateTimeFraction();
-        extents.include({*ahead[count], halfDefaultSize});
-    }
+        particle._updateTimeFraction();
+        if constexpr (collectingBounds)
+            extents.include({particle, halfDefaultSize});
+    };
 
-    if (count < most)
-        prefetch(ahead[count], Fields::All); // For its expiry.
-    if (mTechnique.mBounds.isCollecting())
+    // First those that have others far enough behind them to fetch, then the rest. In a long walk each fetches its
+    // peer in the next block, which then has the time of all of this block's passes to arrive.
+    const std::size_t distance =
+        ahead.size() >= 2 * BlockPass::MAX_PARTICLES ? BlockPass::MAX_PARTICLES : PREFETCH_DISTANCE;
+    const std::size_t fetching = std::min(most, ahead.size() - std::min(ahead.size(), distance));
+    std::size_t count = 0;
+    for (; count < fetching && joinsBlock(ahead[count], timeElapsed); ++count)
+    {
+        prefetch(ahead[count + distance], Fields::Look);
+        start(*ahead[count]);
+    }
+    if (count == fetching)
+        for (; count < most && joinsBlock(ahead[count], timeElapsed); ++count)
+            start(*ahead[count]);
+
+    if constexpr (collectingBounds)
         extents.addTo(mTechnique.mBounds);
-    return ahead.first(count);
+    return count;
 }
 
 void TechniquePipeline::hashBlock(ParticleBlock block)
@@ -483,6 +517,14 @@ void TechniquePipeline::hashBlock(ParticleBlock block)
 
 void TechniquePipeline::affectBlock(ParticleBlock block)
 {
+    // No step of a run of blocks can change the affectors or their passes.
+    if (mDirectPasses != NO_DIRECT_PASSES)
+    {
+        for (std::size_t index = 0; index < mDirectPasses; ++index)
+            mPasses[index].run(*mPasses[index].affector, &mTechnique, block, mTimeElapsed);
+        return;
+    }
+
     forEachEnabledAffector([&](ParticleAffector& affector)
                            { affector._processBlock(&mTechnique, block, mTimeElapsed); });
 }
@@ -492,10 +534,7 @@ void TechniquePipeline::affectBlock(ParticleBlock block)
     const ParticleMotion motion = currentMotion();
     if (motion.isStraight())
         for (VisualParticle* particle : block)
-        {
-            motion.moveStraight(*particle);
-            motion.age(*particle);
-        }
+            motion.moveStraightAndAge(*particle);
     else
         for (VisualParticle* particle : block)
         {

@@ -3,6 +3,7 @@
 #include "Runtime/SparkfieldParticleMotion.h"
 #include "SparkfieldTechnique.h"
 
+#include <array>
 #include <optional>
 
 namespace Sparkfield
@@ -66,6 +67,8 @@ private:
     static bool joinsBlock(const VisualParticle* particle, float timeElapsed);
     bool blocksAreExact();
     ParticleBlock beginBlock(ParticleBlock ahead);
+    template <bool collectingBounds>
+    std::size_t startLives(ParticleBlock ahead, std::size_t most);
     void hashBlock(ParticleBlock block);
     void affectBlock(ParticleBlock block);
     void moveAndAgeBlock(ParticleBlock block);
@@ -86,6 +89,16 @@ private:
     std::optional<Ogre::Vector3> mLocalShift;
     /// The system, when it turns its particles with it in this frame.
     const ParticleSystem* mTurningSystem = nullptr;
+
+    /// The enabled affectors' block passes, which `blocksAreExact` takes, unless one must go through the affector.
+    struct DirectPass
+    {
+        ParticleAffector* affector;
+        decltype(BlockPass::run) run;
+    };
+    static constexpr std::size_t NO_DIRECT_PASSES = std::size_t(-1);
+    std::array<DirectPass, 8> mPasses{};
+    std::size_t mDirectPasses = NO_DIRECT_PASSES;
 };
 
 } // namespace Sparkfield
