@@ -1,5 +1,6 @@
 #include "ParticleAffectors/SparkfieldScaleAffector.h"
 
+#include "Model/SparkfieldFloat4.h"
 #include "Model/SparkfieldLimits.h"
 #include "ParticleRenderers/SparkfieldQuietNotices.h"
 #include "SparkfieldVisualParticle.h"
@@ -18,13 +19,17 @@ float stepped(float dimension, float size)
     return dimension;
 }
 
-/// `VisualParticle::_resize` without the notice, which the caller gives.
-void takeSize(VisualParticle& particle, const Ogre::Vector3& size)
+/// `VisualParticle::_resize` without the notice, which the caller gives, and `stepped` on three lanes at once.
+void takeSize(VisualParticle& particle, Float4 size)
 {
+    const Float4 dimensions{particle.width, particle.height, particle.depth, 0};
+    const Float4 magnitudes = maxOf(dimensions, -dimensions); // Compares as the absolute values do, NaN included.
+    const auto takes = (size > 0) & ((size <= WORLD_LIMIT) | (size <= magnitudes));
+    const Float4 kept = takes ? size : dimensions;
     particle.ownDimensions = true;
-    particle.width = stepped(particle.width, size.x);
-    particle.height = stepped(particle.height, size.y);
-    particle.depth = stepped(particle.depth, size.z);
+    particle.width = kept[0];
+    particle.height = kept[1];
+    particle.depth = kept[2];
     particle._calculateBoundingSphereRadius();
 }
 
@@ -81,13 +86,18 @@ void ScaleAffector::affectBlock(ParticleAffector& affector, ParticleTechnique*, 
 {
     const auto& self = static_cast<const ScaleAffector&>(affector);
     ResizeNotices notices;
-    std::optional<Ogre::Vector3> growth = self.commonGrowth(timeElapsed);
+    const auto commonGrowth = [&]() -> std::optional<Float4>
+    {
+        const std::optional<Ogre::Vector3> growth = self.commonGrowth(timeElapsed);
+        return growth ? std::optional(toFloat4(*growth)) : std::nullopt;
+    };
+    std::optional<Float4> growth = commonGrowth();
     for (VisualParticle* particle : block)
     {
-        takeSize(*particle, growth ? Ogre::Vector3(particle->width, particle->height, particle->depth) + *growth
-                                   : self.newSize(*particle, timeElapsed));
+        takeSize(*particle, growth ? Float4{particle->width, particle->height, particle->depth, 0} + *growth
+                                   : toFloat4(self.newSize(*particle, timeElapsed)));
         if (notices.give(*particle)) // The renderer may have changed the settings.
-            growth = self.commonGrowth(timeElapsed);
+            growth = commonGrowth();
     }
 }
 
