@@ -61,6 +61,8 @@ public:
 
     /// Works out the technique's position in the world.
     const Ogre::Vector3& getDerivedPosition();
+    /// Where a point given relative to the technique, in its system's turn, lies in the world.
+    Ogre::Vector3 _toWorld(const Ogre::Vector3& offset);
 
     void setEnabled(bool enabled) override;
 

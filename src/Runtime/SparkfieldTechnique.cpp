@@ -60,6 +60,19 @@ const Ogre::Vector3& ParticleTechnique::getDerivedPosition()
     return mDerivedPosition;
 }
 
+Ogre::Vector3 ParticleTechnique::_toWorld(const Ogre::Vector3& offset)
+{
+    const Ogre::Vector3& origin = getDerivedPosition();
+    ParticleSystem* system = mParentSystem;
+    if (!system)
+        return origin + offset;
+
+    // The system's turn has just been asked for, unless this is an emitted technique, which keeps its own place.
+    const Ogre::Quaternion orientation =
+        _isMarkedForEmission() ? system->getDerivedOrientation() : mPlacement->first.orientation;
+    return origin + turn(orientation, offset);
+}
+
 bool ParticleTechnique::isStopFade() const
 {
     return mParentSystem && mParentSystem->isStopFade();
