@@ -27,4 +27,9 @@ Ogre::Vector3 TechniqueComponent::_toWorld(const Ogre::Vector3& offset) const
     return mParentTechnique ? mParentTechnique->_toWorld(offset) : offset;
 }
 
+Ogre::Vector3 TechniqueComponent::_toWorld(const Ogre::Vector3& offset, KeptPoint& kept) const
+{
+    return mParentTechnique ? mParentTechnique->_toWorld(offset, &kept) : offset;
+}
+
 } // namespace Sparkfield
