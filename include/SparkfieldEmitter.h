@@ -370,6 +370,8 @@ private:
     std::uint32_t mLifeCount = 0;
     int mOpenBatches = 0;
     Ogre::Quaternion mSystemOrientation{1, 0, 0, 0};
+    /// The derived position, kept while the technique stays where it was.
+    KeptPoint mKeptPlace;
 };
 
 } // namespace Sparkfield

@@ -58,6 +58,8 @@ public:
     bool isEmpty(ParticleType type) const { return getSize(type) == 0; }
     std::size_t getSize() const;
     std::size_t getSize(ParticleType type) const;
+    /// Each type's `getSize`, by the number of the type.
+    std::array<std::size_t, std::size_t(ParticleType::System) + 1> _getSizes() const;
 
     // The walk over active particles: `for (Particle* p = pool.getFirst(); !pool.end(); p = pool.getNext())`. There is
     // one cursor, so walks cannot be nested. The library's own walks do not use it.

@@ -61,6 +61,9 @@ public:
 
     /// Works out the technique's position in the world.
     const Ogre::Vector3& getDerivedPosition();
+    /// Where a point given relative to the technique, in its system's turn, lies in the world. Answered from `kept`,
+    /// and kept there, when the placement and the offset are the same as for it.
+    Ogre::Vector3 _toWorld(const Ogre::Vector3& offset, TechniqueComponent::KeptPoint* kept = nullptr);
 
     void setEnabled(bool enabled) override;
 
@@ -428,6 +431,8 @@ private:
     ParentLink<ParticleSystem> mParentSystem;
     /// The latest placement that the derived position was worked out from, and the result.
     std::optional<std::pair<Placement, Ogre::Vector3>> mPlacement;
+    /// Tells this placement from every other that any technique has had.
+    std::uint64_t mPlacementStamp = 0;
     Link<ParticleTechnique> mPoolOwner;
     Settings mSettings;
     float mSystemScaleVelocity = 1;

@@ -19,7 +19,7 @@ void ParticleEmitter::setName(const Ogre::String& name)
 const Ogre::Vector3& ParticleEmitter::getDerivedPosition()
 {
     if (mOpenBatches == 0)
-        mDerivedPosition = _isMarkedForEmission() ? position : _toWorld(mEmitterScale * position);
+        mDerivedPosition = _isMarkedForEmission() ? position : _toWorld(mEmitterScale * position, mKeptPlace);
     return mDerivedPosition;
 }
 

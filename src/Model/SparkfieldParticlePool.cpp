@@ -198,6 +198,15 @@ std::size_t ParticlePool::getSize(ParticleType type) const
     return part ? part->particles.getSize() : 0;
 }
 
+std::array<std::size_t, std::size_t(ParticleType::System) + 1> ParticlePool::_getSizes() const
+{
+    std::array<std::size_t, std::size_t(ParticleType::System) + 1> sizes{};
+    sizes[std::size_t(ParticleType::Visual)] = mVisuals.getSize();
+    for (std::size_t index = 0; index < NAMED_TYPES.size(); ++index)
+        sizes[std::size_t(NAMED_TYPES[index])] = mNamedParts[index].particles.getSize();
+    return sizes;
+}
+
 void ParticlePool::resetIterator()
 {
     mVisuals.resetIterator();

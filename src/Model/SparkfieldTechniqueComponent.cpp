@@ -1,6 +1,5 @@
 #include "SparkfieldTechniqueComponent.h"
 
-#include "SparkfieldMath.h"
 #include "SparkfieldSystem.h"
 #include "SparkfieldTechnique.h"
 
@@ -25,11 +24,12 @@ float TechniqueComponent::_getSystemTime() const
 
 Ogre::Vector3 TechniqueComponent::_toWorld(const Ogre::Vector3& offset) const
 {
-    if (!mParentTechnique)
-        return offset;
+    return mParentTechnique ? mParentTechnique->_toWorld(offset) : offset;
+}
 
-    ParticleSystem* system = mParentTechnique->getParentSystem();
-    return mParentTechnique->getDerivedPosition() + (system ? turn(system->getDerivedOrientation(), offset) : offset);
+Ogre::Vector3 TechniqueComponent::_toWorld(const Ogre::Vector3& offset, KeptPoint& kept) const
+{
+    return mParentTechnique ? mParentTechnique->_toWorld(offset, &kept) : offset;
 }
 
 } // namespace Sparkfield

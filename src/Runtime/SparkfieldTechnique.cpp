@@ -12,6 +12,8 @@
 #include <OgreLogManager.h>
 #include <OgreMaterialManager.h>
 
+#include <atomic>
+
 namespace Sparkfield
 {
 
@@ -54,10 +56,33 @@ const Ogre::Vector3& ParticleTechnique::getDerivedPosition()
                    sameBits(placement.offset, kept.offset);
         };
         if (!mPlacement || !isKept(mPlacement->first))
+        {
+            static std::atomic<std::uint64_t> latestStamp = 0;
             mPlacement.emplace(placement, placement.origin + turn(placement.orientation, placement.offset));
+            mPlacementStamp = ++latestStamp;
+        }
         mDerivedPosition = mPlacement->second;
     }
     return mDerivedPosition;
+}
+
+Ogre::Vector3 ParticleTechnique::_toWorld(const Ogre::Vector3& offset, TechniqueComponent::KeptPoint* kept)
+{
+    const Ogre::Vector3& origin = getDerivedPosition();
+    ParticleSystem* system = mParentSystem;
+    if (!system)
+        return origin + offset;
+    // An emitted technique keeps a place of its own.
+    if (_isMarkedForEmission())
+        return origin + turn(system->getDerivedOrientation(), offset);
+
+    // The system's turn has just been asked for, and with the origin it makes up the placement.
+    const auto place = [&] { return origin + turn(mPlacement->first.orientation, offset); };
+    if (!kept)
+        return place();
+    if (kept->placement != mPlacementStamp || !sameBits(kept->offset, offset))
+        *kept = {mPlacementStamp, offset, place()};
+    return kept->world;
 }
 
 bool ParticleTechnique::isStopFade() const

@@ -31,8 +31,9 @@ void ParticleTechnique::_update(float timeElapsed)
     pipeline.run();
 
     latestPosition = getDerivedPosition();
+    const ByParticleType<std::size_t> sizes = mPool._getSizes();
     for (std::size_t type = 0; type < mMaxEmitted.size(); ++type)
-        mMaxEmitted[type] = std::max(mMaxEmitted[type], mPool.getSize(ParticleType(type)));
+        mMaxEmitted[type] = std::max(mMaxEmitted[type], sizes[type]);
 }
 
 void ParticleTechnique::forceEmission(ParticleEmitter* emitter, unsigned int requested)

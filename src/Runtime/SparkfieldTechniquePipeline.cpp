@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <type_traits>
+#include <utility>
 
 namespace Sparkfield
 {
@@ -272,14 +273,22 @@ void TechniquePipeline::processParticle(Kind& particle, Retire retire)
 {
     if (ParticleTechnique::_isExpired(&particle, mTimeElapsed))
     {
+        if constexpr (std::is_same_v<Kind, VisualParticle>)
+            mBlocksKnown &= expiresQuietly(particle);
+        else
+            mBlocksKnown = false; // Its end is an event.
         particle.addEventFlags(Particle::Expired);
         _initParticleForExpiration(particle);
         retire();
     }
     else if constexpr (std::is_same_v<Kind, VisualParticle>)
+    {
+        mBlocksKnown = false; // The first particle meets `_firstParticle`, and behaviours may do anything.
         processLiveParticle(particle);
+    }
     else
     {
+        mBlocksKnown = false;
         // An emitted emitter may empty the pool, and is then no longer there to be observed.
         const Link<Particle> alive(&particle);
         processLiveParticle(particle);
@@ -405,8 +414,9 @@ std::size_t TechniquePipeline::processBlocks(ParticleBlock ahead)
     if (!mBlocksAllowed || mFirstActiveParticle || !beginsBlock(ahead))
         return 0;
 
-    // Asked anew after every expiry, whose listeners may have changed anything.
-    mBlocksAllowed = blocksAreExact();
+    // Asked anew after every particle that went alone and may have reached someone who could change anything.
+    if (!std::exchange(mBlocksKnown, true))
+        mBlocksAllowed = blocksAreExact();
 
     std::size_t done = 0;
     while (mBlocksAllowed && beginsBlock(ahead.subspan(done)))
@@ -429,6 +439,14 @@ bool TechniquePipeline::beginsBlock(ParticleBlock ahead) const
 bool TechniquePipeline::joinsBlock(const VisualParticle* particle, float timeElapsed)
 {
     return particle && !ParticleTechnique::_isExpired(particle, timeElapsed) && !particle->_hasBehaviours();
+}
+
+/// Whether the end of the particle reaches nobody who could change the technique: no listener, behaviour, observer,
+/// extern or renderer's data.
+bool TechniquePipeline::expiresQuietly(const VisualParticle& particle) const
+{
+    return mTechnique.mListeners.empty() && mTechnique.mExterns.empty() && mTechnique.mObservers.empty() &&
+           !particle._hasBehaviours() && !particle.visualData;
 }
 
 /// Whether no step can see how far the other particles have come, so that blocks give the very same result.

@@ -65,6 +65,7 @@ private:
     std::size_t processBlocks(ParticleBlock ahead);
     bool beginsBlock(ParticleBlock ahead) const;
     static bool joinsBlock(const VisualParticle* particle, float timeElapsed);
+    bool expiresQuietly(const VisualParticle& particle) const;
     bool blocksAreExact();
     ParticleBlock beginBlock(ParticleBlock ahead);
     template <bool collectingBounds>
@@ -83,6 +84,8 @@ private:
     bool mFirstActiveParticle = true;
     /// Until something is found that could tell blocks from single particles.
     bool mBlocksAllowed = true;
+    /// Whether `mBlocksAllowed` has been asked since anything that could change the answer last ran.
+    bool mBlocksKnown = false;
     /// Half the edge of the cube that a particle of the default size adds to the bounds.
     float mHalfDefaultBoundsSize = 0;
     /// How far the technique, or else the system, takes its particles along.
