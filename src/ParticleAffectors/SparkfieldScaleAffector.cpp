@@ -11,21 +11,20 @@ namespace Sparkfield
 namespace
 {
 
-/// The dimension after a step. One of 0 or below is left out, and so is one that has run away.
-float stepped(float dimension, float size)
-{
-    if (size > 0)
-        assignUnlessRunaway(dimension, size);
-    return dimension;
-}
-
-/// `VisualParticle::_resize` without the notice, which the caller gives, and `stepped` on three lanes at once.
-void takeSize(VisualParticle& particle, Float4 size)
+/// The width, height and depth after a step, in the first three lanes. A size of 0 or below is left out, and so is one
+/// that has run away, as `assignUnlessRunaway` leaves it out.
+Float4 stepped(const VisualParticle& particle, Float4 size)
 {
     const Float4 dimensions{particle.width, particle.height, particle.depth, 0};
     const Float4 magnitudes = maxOf(dimensions, -dimensions); // Compares as the absolute values do, NaN included.
     const auto takes = (size > 0) & ((size <= WORLD_LIMIT) | (size <= magnitudes));
-    const Float4 kept = takes ? size : dimensions;
+    return takes ? size : dimensions;
+}
+
+/// `VisualParticle::_resize` without the notice, which the caller gives.
+void takeSize(VisualParticle& particle, Float4 size)
+{
+    const Float4 kept = stepped(particle, size);
     particle.ownDimensions = true;
     particle.width = kept[0];
     particle.height = kept[1];
@@ -78,8 +77,8 @@ void ScaleAffector::_affect(ParticleTechnique*, Particle* particle, float timeEl
     if (!visual)
         return;
 
-    const Ogre::Vector3 size = newSize(*visual, timeElapsed);
-    visual->_resize(stepped(visual->width, size.x), stepped(visual->height, size.y), stepped(visual->depth, size.z));
+    const Float4 size = stepped(*visual, toFloat4(newSize(*visual, timeElapsed)));
+    visual->_resize(size[0], size[1], size[2]);
 }
 
 void ScaleAffector::affectBlock(ParticleAffector& affector, ParticleTechnique*, ParticleBlock block, float timeElapsed)
