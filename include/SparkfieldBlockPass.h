@@ -29,24 +29,32 @@ struct BlockPass
         return typeid(affector) == typeid(Affector) ? BlockPass{purity, &affectEach<Affector>} : BlockPass{};
     }
 
+    using Run = void (*)(ParticleAffector&, ParticleTechnique*, ParticleBlock, float timeElapsed);
+
+    /// The same, for a class with a loop of its own, which does to each particle of the block what `_affect` does.
+    template <class Affector>
+    static BlockPass of(const Affector& affector, Purity purity, Run run)
+    {
+        BlockPass pass = of(affector, purity);
+        if (pass.run)
+            pass.run = run;
+        return pass;
+    }
+
     Purity purity = Purity::Unknown;
-    void (*run)(ParticleAffector&, ParticleTechnique*, ParticleBlock, float timeElapsed) = nullptr;
+    Run run = nullptr;
 
 private:
     template <class Affector>
     [[gnu::flatten]] static void affectEach(ParticleAffector& affector, ParticleTechnique* technique,
                                             ParticleBlock block, float timeElapsed)
     {
-        // A type may have a loop of its own, which does what `_affect` does to each particle.
-        if constexpr (requires(Affector & each) { each._affectBlock(technique, block, timeElapsed); })
-            static_cast<Affector&>(affector)._affectBlock(technique, block, timeElapsed);
-        else
-            for (VisualParticle* particle : block)
-            {
-                if (!asVisual(particle))
-                    __builtin_unreachable(); // Lets the compiler drop the same test from `_affect`.
-                static_cast<Affector&>(affector).Affector::_affect(technique, particle, timeElapsed);
-            }
+        for (VisualParticle* particle : block)
+        {
+            if (!asVisual(particle))
+                __builtin_unreachable(); // Lets the compiler drop the same test from `_affect`.
+            static_cast<Affector&>(affector).Affector::_affect(technique, particle, timeElapsed);
+        }
     }
 };
 

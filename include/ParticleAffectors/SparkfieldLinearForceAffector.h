@@ -12,8 +12,10 @@ public:
     void _preProcessParticles(ParticleTechnique* technique, float timeElapsed) override;
     void _affect(ParticleTechnique* technique, Particle* particle, float timeElapsed) override;
     BlockPass _getBlockPass() const override;
-    /// `_affect` for each particle of the block.
-    void _affectBlock(ParticleTechnique* technique, ParticleBlock block, float timeElapsed);
+
+private:
+    static void affectBlock(ParticleAffector& affector, ParticleTechnique* technique, ParticleBlock block,
+                            float timeElapsed);
 };
 
 using LinearForceAffectorTranslator = TypeTranslator<LinearForceAffector>;

@@ -33,10 +33,7 @@ void ColourAffector::affectBlock(ParticleAffector& affector, ParticleTechnique*,
 
 BlockPass ColourAffector::_getBlockPass() const
 {
-    BlockPass pass = BlockPass::of(*this);
-    if (pass.run)
-        pass.run = &affectBlock;
-    return pass;
+    return BlockPass::of(*this, Purity::Pure, &affectBlock);
 }
 
 void ColourAffector::copyAttributesTo(ParticleAffector* affector)

@@ -16,13 +16,16 @@ void LinearForceAffector::_affect(ParticleTechnique*, Particle* particle, float)
     applyForce(*particle, _calculateAffectSpecialisationFactor(particle));
 }
 
-void LinearForceAffector::_affectBlock(ParticleTechnique* technique, ParticleBlock block, float timeElapsed)
+void LinearForceAffector::affectBlock(ParticleAffector& affector, ParticleTechnique* technique, ParticleBlock block,
+                                      float timeElapsed)
 {
+    auto& self = static_cast<LinearForceAffector&>(affector);
     // The whole force for each: a share of 1 leaves the product as it is, and the copy stays in a register.
-    if (getForceApplication() == ForceApplication::Add && getAffectSpecialisation() == AffectSpecialisation::Default)
+    if (self.getForceApplication() == ForceApplication::Add &&
+        self.getAffectSpecialisation() == AffectSpecialisation::Default)
     {
         // Lane by lane, the same sums as Vector3's. A push past the world's limit is left out, as in `applyForce`.
-        const Float4 force = toFloat4(mScaledVector);
+        const Float4 force = toFloat4(self.mScaledVector);
         for (VisualParticle* particle : block)
             if (const Float4 pushed = toFloat4(particle->direction) + force; isWithin(pushed, WORLD_LIMIT))
                 particle->direction = toVector3(pushed);
@@ -30,12 +33,12 @@ void LinearForceAffector::_affectBlock(ParticleTechnique* technique, ParticleBlo
     }
 
     for (VisualParticle* particle : block)
-        LinearForceAffector::_affect(technique, particle, timeElapsed);
+        self.LinearForceAffector::_affect(technique, particle, timeElapsed);
 }
 
 BlockPass LinearForceAffector::_getBlockPass() const
 {
-    return BlockPass::of(*this);
+    return BlockPass::of(*this, Purity::Pure, &affectBlock);
 }
 
 } // namespace Sparkfield

@@ -102,11 +102,9 @@ void ScaleAffector::affectBlock(ParticleAffector& affector, ParticleTechnique*, 
 
 BlockPass ScaleAffector::_getBlockPass() const
 {
-    BlockPass pass = BlockPass::of(
-        *this, std::max({mScaleX.getPurity(), mScaleY.getPurity(), mScaleZ.getPurity(), mScaleXYZ.getPurity()}));
-    if (pass.run)
-        pass.run = &affectBlock;
-    return pass;
+    return BlockPass::of(
+        *this, std::max({mScaleX.getPurity(), mScaleY.getPurity(), mScaleZ.getPurity(), mScaleXYZ.getPurity()}),
+        &affectBlock);
 }
 
 void ScaleAffector::copyAttributesTo(ParticleAffector* affector)

@@ -81,10 +81,7 @@ void TextureRotator::affectBlock(ParticleAffector& affector, ParticleTechnique* 
 
 BlockPass TextureRotator::_getBlockPass() const
 {
-    BlockPass pass = BlockPass::of(*this, mUseOwnRotationSpeed ? Purity::Pure : mRotationSpeed.getPurity());
-    if (pass.run)
-        pass.run = &affectBlock;
-    return pass;
+    return BlockPass::of(*this, mUseOwnRotationSpeed ? Purity::Pure : mRotationSpeed.getPurity(), &affectBlock);
 }
 
 void TextureRotator::copyAttributesTo(ParticleAffector* affector)

@@ -12,7 +12,7 @@
 #include <OgreLogManager.h>
 #include <OgreMaterialManager.h>
 
-#include <atomic>
+#include <cstdint>
 
 namespace Sparkfield
 {
@@ -57,7 +57,7 @@ const Ogre::Vector3& ParticleTechnique::getDerivedPosition()
         };
         if (!mPlacement || !isKept(mPlacement->first))
         {
-            static std::atomic<std::uint64_t> latestStamp = 0;
+            static std::uint64_t latestStamp = 0; // Every technique lives on the render thread.
             mPlacement.emplace(placement, placement.origin + turn(placement.orientation, placement.offset));
             mPlacementStamp = ++latestStamp;
         }
