@@ -4,6 +4,7 @@
 #include <OgreQuaternion.h>
 #include <OgreVector.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <span>
@@ -15,10 +16,9 @@ namespace Sparkfield
 /// too. Unlike `==`, this tells -0 from 0, and finds a NaN equal to itself.
 inline bool sameBits(std::span<const float> first, std::span<const float> second)
 {
-    for (std::size_t index = 0; index < first.size(); ++index)
-        if (std::bit_cast<std::uint32_t>(first[index]) != std::bit_cast<std::uint32_t>(second[index]))
-            return false;
-    return first.size() == second.size();
+    return std::ranges::equal(first, second,
+                              [](float one, float other)
+                              { return std::bit_cast<std::uint32_t>(one) == std::bit_cast<std::uint32_t>(other); });
 }
 
 inline bool sameBits(const Ogre::Vector3& first, const Ogre::Vector3& second)

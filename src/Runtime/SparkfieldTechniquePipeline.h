@@ -97,7 +97,7 @@ private:
     struct DirectPass
     {
         ParticleAffector* affector;
-        decltype(BlockPass::run) run;
+        BlockPass::Run run;
     };
     static constexpr std::size_t NO_DIRECT_PASSES = std::size_t(-1);
     std::array<DirectPass, 8> mPasses{};
