@@ -9,6 +9,8 @@
 namespace Sparkfield
 {
 
+class SceneWatch;
+
 /// An effect in the scene: a list of techniques that the host attaches to a node, and starts, pauses and stops. A
 /// system can itself be emitted.
 ///
@@ -213,8 +215,9 @@ public:
     /// Free text for tools.
     const Ogre::String& getCategory() const { return mSettings.category; }
     void setCategory(const Ogre::String& category) { mSettings.category = category; }
-    Ogre::SceneManager* getSceneManager() const { return mSceneManager; }
-    void setSceneManager(Ogre::SceneManager* sceneManager) { mSceneManager = sceneManager; }
+    /// Null once OGRE has begun to destroy the scene.
+    Ogre::SceneManager* getSceneManager() const;
+    void setSceneManager(Ogre::SceneManager* sceneManager);
 
     // The frame
 
@@ -346,6 +349,9 @@ private:
 
     /// Ends the updates and the drawing for good.
     void retire();
+    /// For a scene whose destruction is beginning: the system takes itself off the scene's nodes, so that nothing of it
+    /// is made in there while OGRE destroys what is.
+    void leaveScene(const Ogre::SceneManager& scene);
     /// Everything of the destruction but freeing the memory, which may have to wait.
     void shutDown();
 
@@ -377,7 +383,7 @@ private:
     std::vector<OwedEvent> mOwedEvents;
     bool mSuppressNotifyEmissionChange = true;
 
-    Ogre::SceneManager* mSceneManager = nullptr;
+    Link<SceneWatch> mSceneManager;
     SystemController mController;
     bool mUseController = true;
     Link<ParticleTechnique> mPoolOwner;
@@ -419,6 +425,9 @@ private:
     bool mFastForwardPostponed = false;
     bool mRetired = false;
     bool mShutDown = false;
+    /// Its node is about to go with its scene. The events of the detachment are owed, as they are when OGRE destroys a
+    /// node.
+    bool mLeavingScene = false;
 };
 
 } // namespace Sparkfield

@@ -11,6 +11,8 @@
 namespace Sparkfield
 {
 
+class SceneWatch;
+
 /// What a SlotRenderer keeps for one particle.
 class SPARKFIELD_EXPORT SceneSlot : public IVisualData
 {
@@ -111,8 +113,9 @@ private:
     std::vector<SceneSlot*> mFreeSlots;
     /// Whose particles hold the slots; null while there are none to hold.
     Link<ParticleTechnique> mTechnique;
-    /// Where the slots were made and where they hang. Only ever compared.
-    const Ogre::SceneManager* mSceneManager = nullptr;
+    /// Where the slots were made, which turns null as soon as that scene's destruction begins, and where they hang.
+    /// Only ever compared.
+    Link<SceneWatch> mSceneManager;
     const Ogre::SceneNode* mParent = nullptr;
     bool mConcealed = false;
 };

@@ -2,6 +2,7 @@
 
 #include "Model/SparkfieldLimits.h"
 #include "Model/SparkfieldUniqueName.h"
+#include "Runtime/SparkfieldSceneWatch.h"
 #include "SparkfieldSystem.h"
 #include "SparkfieldSystemManager.h"
 #include "SparkfieldTechnique.h"
@@ -52,7 +53,7 @@ void SlotRenderer::_prepare(ParticleTechnique* technique)
     }
 
     mParent = parent;
-    mSceneManager = parent ? parent->getCreator() : nullptr;
+    mSceneManager = SceneWatch::of(parent ? parent->getCreator() : nullptr);
     setRendererInitialised(true);
     concealUnlessQueued();
 }
@@ -181,7 +182,7 @@ void SlotRenderer::_notifyRescaled(const Ogre::Vector3& scale)
 void SlotRenderer::followSystem()
 {
     Ogre::SceneNode* parent = getSystemNode();
-    if (parent && parent->getCreator() != mSceneManager)
+    if (parent && parent->getCreator() != SceneWatch::sceneOf(mSceneManager))
     {
         // The slots belong to another scene, or there was no node to make them under.
         releaseSlots();

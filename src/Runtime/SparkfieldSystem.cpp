@@ -4,6 +4,7 @@
 
 #include "Model/SparkfieldLimits.h"
 #include "Model/SparkfieldScopedValue.h"
+#include "Runtime/SparkfieldSceneWatch.h"
 #include "SparkfieldOwnedNode.h"
 #include "SparkfieldSystemFactory.h"
 #include "SparkfieldSystemManager.h"
@@ -428,20 +429,42 @@ void ParticleSystem::setRenderQueueGroup(Ogre::uint8 queueId)
     mTechniques.forEach([queueId](ParticleTechnique& technique) { technique.setRenderQueueGroup(queueId); });
 }
 
+Ogre::SceneManager* ParticleSystem::getSceneManager() const
+{
+    return SceneWatch::sceneOf(mSceneManager);
+}
+
+void ParticleSystem::setSceneManager(Ogre::SceneManager* sceneManager)
+{
+    mSceneManager = SceneWatch::of(sceneManager);
+}
+
 void ParticleSystem::_notifyManager(Ogre::SceneManager* sceneManager)
 {
     Ogre::MovableObject::_notifyManager(sceneManager);
-    mSceneManager = sceneManager;
+    setSceneManager(sceneManager);
+}
+
+void ParticleSystem::leaveScene(const Ogre::SceneManager& scene)
+{
+    const Ogre::SceneNode* node = getParentSceneNode();
+    if (!node || node->getCreator() != &scene)
+        return;
+
+    const ScopedFlag leaving(mLeavingScene);
+    detachFromParent();
 }
 
 void ParticleSystem::_notifyAttached(Ogre::Node* parent, bool isTagPoint)
 {
     const Call call(*this);
-    const bool owed = !parent && isStillListed(*this);
+    const bool owed = !parent && (isStillListed(*this) || mLeavingScene);
     const auto report = [&](EventType eventType) { owed ? oweEvent(eventType) : _pushSystemEvent(eventType); };
 
     report(EVENT_ATTACHING);
     Ogre::MovableObject::_notifyAttached(parent, isTagPoint);
+    if (const Ogre::SceneNode* node = getParentSceneNode())
+        SceneWatch::of(node->getCreator()); // Its end takes the system off the node before anything is destroyed.
     // OGRE dates the list by a counter of the scene, which in another scene may match by chance.
     mLightList.clear();
     mLightListUpdated = std::numeric_limits<Ogre::ulong>::max();

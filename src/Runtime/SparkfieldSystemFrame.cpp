@@ -341,20 +341,21 @@ void ParticleSystem::setMainCameraName(const Ogre::String& cameraName)
 {
     mSettings.mainCameraName = cameraName;
     mSettings.mainCameraNameSet = true;
-    if (mSceneManager)
+    if (getSceneManager())
         mCurrentCamera = getMainCamera();
 }
 
 Ogre::Camera* ParticleSystem::getMainCamera() const
 {
     const Ogre::String& name = mSettings.mainCameraName;
-    return mSceneManager && mSceneManager->hasCamera(name) ? mSceneManager->getCamera(name) : nullptr;
+    Ogre::SceneManager* scene = getSceneManager();
+    return scene && scene->hasCamera(name) ? scene->getCamera(name) : nullptr;
 }
 
 Ogre::Camera* ParticleSystem::getCurrentCamera() const
 {
-    if (mSceneManager)
-        for (const auto& [name, camera] : mSceneManager->getCameras())
+    if (const Ogre::SceneManager* scene = getSceneManager())
+        for (const auto& [name, camera] : scene->getCameras())
             if (camera == mCurrentCamera)
                 return camera;
     return nullptr;

@@ -105,7 +105,16 @@ void SystemRegistry::dispose(ParticleSystem* system)
     const CallScope scope;
     forgetName(*system);
     system->shutDown();
+    // Its scene has let go of it, and may be destroyed before the memory is freed.
+    system->_notifyManager(nullptr);
     CallScope::dispose(system);
+}
+
+void SystemRegistry::leaveScene(const Ogre::SceneManager& scene)
+{
+    for (const Link<ParticleSystem>& system : std::vector<Link<ParticleSystem>>(mAlive.begin(), mAlive.end()))
+        if (system)
+            system->leaveScene(scene);
 }
 
 } // namespace Sparkfield

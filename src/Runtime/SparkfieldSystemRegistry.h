@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Runtime/SparkfieldSceneWatch.h"
 #include "SparkfieldSystem.h"
 
 #include <map>
@@ -30,12 +31,16 @@ public:
     void dispose(ParticleSystem* system);
 
 private:
+    /// Takes every system off the nodes of a scene whose destruction begins.
+    void leaveScene(const Ogre::SceneManager& scene);
+
     void forgetName(const ParticleSystem& system);
     void destroyNow(ParticleSystem& system);
 
     std::map<Ogre::String, ParticleSystem*> mByName;
     std::set<ParticleSystem*> mAlive;
     std::vector<Link<ParticleSystem>> mRetired;
+    SceneWatches mScenes{[this](const Ogre::SceneManager& scene) { leaveScene(scene); }};
 };
 
 } // namespace Sparkfield

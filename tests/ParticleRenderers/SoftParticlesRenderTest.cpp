@@ -1,4 +1,5 @@
 #include "support/Files.h"
+#include "support/Probes.h"
 #include "support/RenderFixture.h"
 
 #include "SparkfieldRenderer.h"
@@ -261,6 +262,16 @@ TEST_F(SoftPictureTest, BoxesAndMeshesFadeToo)
         system->stop();
         EXPECT_THAT(render().at(0, 60), Near(Colour::Blue));
     }
+}
+
+TEST_F(SoftPictureTest, ASpinningShapeLeavesTheDepthMapStillAndNoControllerBehind)
+{
+    const std::size_t controllers = ControllerCensus::count();
+    playSoft(sprite() + "default_particle_depth 0.01\n" + section("affector TextureRotator") + softRenderer("", "Box"));
+    expectFade(render());
+    manager().destroyParticleSystem(system, scene);
+    render();
+    EXPECT_EQ(ControllerCensus::count(), controllers); // The soft material stays with OGRE.
 }
 
 TEST_F(SoftPictureTest, TrailsBeamsAndLightsShowAfterThePassUnlessStopped)

@@ -184,7 +184,7 @@ void destroySystemThroughScene(World& w)
 {
     ParticleSystem* system = w.system();
     Ogre::SceneManager* scene = system->getSceneManager();
-    w.require(!w.is(Busy::Attaching, system) && !w.is(Busy::Clearing, scene));
+    w.require(scene && !w.is(Busy::Attaching, system) && !w.is(Busy::Clearing, scene));
     const World::Mark clearing(w, Busy::Clearing, scene);
     scene->destroyMovableObject(system);
 }

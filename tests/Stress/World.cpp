@@ -2,6 +2,7 @@
 
 #include "support/AllocationCounter.h"
 #include "support/Files.h"
+#include "support/Probes.h"
 #include "support/RegisteredTypes.h"
 #include "support/Resources.h"
 
@@ -39,11 +40,6 @@ struct SceneCensus : Ogre::SceneManager
 struct CameraCensus : Ogre::Camera
 {
     static std::size_t listeners(Ogre::Camera& camera) { return (camera.*&CameraCensus::mListeners).size(); }
-};
-
-struct ControllerCensus : Ogre::ControllerManager
-{
-    static std::size_t controllers() { return (getSingleton().*&ControllerCensus::mControllers).size(); }
 };
 
 template <class T>
@@ -88,7 +84,7 @@ void playSeeds(Graphics graphics, unsigned defaultSeeds)
         std::cout << "STRESS_SEED=" << seed << std::endl;
         const auto heapBefore = heapBytesInUse();
         {
-            World world(graphics, seed, count == 1);
+            World world(graphics, seed, count == 1 || std::getenv("STRESS_TRACE"));
             world.play(setting("STRESS_STEPS", 300));
             world.end();
         }
@@ -363,7 +359,7 @@ void World::end()
 
 void World::expectNoSceneObjects()
 {
-    EXPECT_EQ(ControllerCensus::controllers(), 0u);
+    EXPECT_EQ(ControllerCensus::count(), 0u);
     for (Ogre::SceneManager* each : scenes)
     {
         const auto isHere = [=](const OwnedNode& own) { return own && own->getCreator() == each; };

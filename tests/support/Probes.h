@@ -2,6 +2,8 @@
 
 #include "Sparkfield.h"
 
+#include <OgreControllerManager.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -33,6 +35,12 @@ struct EventProbe : ParticleSystemListener
     std::vector<EventType> events;
     EventType trigger = EVENT_ATTACHING;
     std::function<void()> reaction;
+};
+
+/// How many controllers OGRE runs, which it tells only a derived class.
+struct ControllerCensus : Ogre::ControllerManager
+{
+    static std::size_t count() { return (getSingleton().*&ControllerCensus::mControllers).size(); }
 };
 
 using ParticleAction = std::function<void(Particle*)>;

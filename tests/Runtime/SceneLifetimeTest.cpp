@@ -1,0 +1,140 @@
+#include "support/Fixture.h"
+#include "support/Probes.h"
+
+#include <OgreRoot.h>
+
+namespace Sparkfield::Testing
+{
+namespace
+{
+
+// A host may destroy a scene manager whenever OGRE is neither drawing nor clearing it, from a listener too, and then
+// go on using the systems that are left. These tests mostly speak through the sanitizers.
+
+class SceneLifetimeTest : public EffectTest
+{
+protected:
+    Ogre::SceneManager* newScene() { return engine.root().createSceneManager(); }
+
+    /// A started system of that scene, on a node of another, which has not yet been updated.
+    ParticleSystem* hang(const std::string& name, const std::string& templateName, Ogre::SceneManager* home,
+                         Ogre::SceneManager* host)
+    {
+        ParticleSystem* hanging = manager().createParticleSystem(name, templateName, home);
+        host->getRootSceneNode()->createChildSceneNode()->attachObject(hanging);
+        hanging->start();
+        return hanging;
+    }
+};
+
+TEST_F(SceneLifetimeTest, ASystemWhoseSceneIsDestroyedByItsLastListenerForgetsIt)
+{
+    define(inTechnique(volley("", 5)));
+    const std::vector<std::pair<std::string, std::function<void(ParticleSystem*, Ogre::SceneManager*)>>> ends{
+        {"by the host",
+         [](ParticleSystem* doomed, Ogre::SceneManager* home) { manager().destroyParticleSystem(doomed, home); }},
+        {"by its own listener, at the end of the frame",
+         [this](ParticleSystem* doomed, Ogre::SceneManager* home)
+         {
+             EventProbe reaper(doomed);
+             reaper.once(EVENT_PAUSED, [&] { manager().destroyParticleSystem(doomed, home); });
+             doomed->pause();
+             step(0.1f);
+         }},
+    };
+    for (const auto& [how, destroy] : ends)
+    {
+        SCOPED_TRACE("destroyed " + how);
+        Ogre::SceneManager* home = newScene();
+        ParticleSystem* guest = hang("Guest", "Test", home, home);
+        step(0.1f, 10);
+
+        EventProbe probe(guest);
+        bool heard = false;
+        probe.once(EVENT_DELETING,
+                   [&]
+                   {
+                       engine.root().destroySceneManager(home);
+                       guest->setMainCamera(camera);
+                       EXPECT_EQ(guest->getSceneManager(), nullptr);
+                       EXPECT_EQ(guest->getMainCamera(), nullptr);
+                       EXPECT_EQ(guest->getCurrentCamera(), nullptr);
+                       EXPECT_EQ(guest->getMainCameraName(), camera->getName());
+                       heard = true;
+                   });
+        destroy(guest, home);
+        EXPECT_TRUE(heard);
+    }
+}
+
+TEST_F(SceneLifetimeTest, ASystemOnANodeOfADestroyedSceneLeavesItAndPlaysOnElsewhere)
+{
+    define(inTechnique(gun("emission_rate 10")));
+    Ogre::SceneManager* doomed = newScene();
+    ParticleSystem* visitor = hang("Visitor", "Test", scene, doomed);
+    step(0.1f);
+    EventProbe probe(visitor);
+
+    engine.root().destroySceneManager(doomed);
+    EXPECT_FALSE(visitor->isAttached());
+    EXPECT_THAT(probe.take(), testing::IsEmpty()); // OGRE is in the middle of destroying the scene.
+    step(0.1f);
+    EXPECT_THAT(probe.take(), testing::ElementsAre(EVENT_ATTACHING, EVENT_ATTACHED));
+
+    scene->getRootSceneNode()->createChildSceneNode()->attachObject(visitor);
+    step(0.1f, 2);
+    EXPECT_FLOAT_EQ(visitor->getTimeElapsedSinceStart(), 0.3f);
+}
+
+TEST_F(SceneLifetimeTest, NothingIsMadeInASceneWhileItIsDestroyed)
+{
+    makeSquareMesh("Square.mesh", 10);
+    define(inTechnique(""));
+    const std::size_t controllers = ControllerCensus::count();
+    const std::vector<std::string> renderers{"Light", "Entity", "RibbonTrail", "Beam"};
+    const std::vector<std::pair<std::string, std::function<void(ParticleSystem*, Ogre::SceneManager*)>>> afterwards{
+        {"the visitor is destroyed",
+         [](ParticleSystem* visitor, Ogre::SceneManager* home) { manager().destroyParticleSystem(visitor, home); }},
+        {"the visitor moves to another scene's node",
+         [this](ParticleSystem* visitor, Ogre::SceneManager*)
+         {
+             scene->getRootSceneNode()->createChildSceneNode()->attachObject(visitor);
+             step(0.1f, 2);
+             EXPECT_GT(visitor->getNumberOfEmittedParticles(), 0u);
+         }},
+        {"the visitor's scene is emptied",
+         [](ParticleSystem*, Ogre::SceneManager* home) { manager().destroyAllParticleSystems(home); }},
+        {"the visitor's scene is destroyed",
+         [this](ParticleSystem*, Ogre::SceneManager* home) { engine.root().destroySceneManager(home); }},
+    };
+
+    for (const std::string& renderer : renderers)
+        for (const auto& [what, after] : afterwards)
+        {
+            SCOPED_TRACE(renderer + ", then " + what);
+            define(section("system Visitor" + renderer,
+                           section("technique", section("renderer " + renderer,
+                                                        renderer == "Entity" ? "mesh_name Square.mesh" : "") +
+                                                    gun("emission_rate 10"))));
+            Ogre::SceneManager* home = newScene();
+            Ogre::SceneManager* doomed = newScene();
+            ParticleSystem* visitor = hang("Visitor", "Visitor" + renderer, home, doomed);
+
+            // Its end makes the visitor prepare its renderer, while the doomed scene destroys its objects. OGRE
+            // walks them by type and then by name, so the renderer's types come first and all have gone by then.
+            ParticleSystem* last = hang("Zz", "Test", doomed, doomed);
+            EventProbe probe(last);
+            probe.once(EVENT_DELETING, [&] { visitor->_update(0.1f); });
+            engine.root().destroySceneManager(doomed);
+            EXPECT_FALSE(visitor->isAttached());
+
+            const Ogre::String homeName = home->getName();
+            after(visitor, home);
+            if (engine.root().hasSceneManager(homeName))
+                engine.root().destroySceneManager(home);
+            EXPECT_EQ(ControllerCensus::count(), controllers);
+        }
+}
+
+} // namespace
+} // namespace Sparkfield::Testing
