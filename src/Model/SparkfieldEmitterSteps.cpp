@@ -2,6 +2,7 @@
 
 #include "SparkfieldEmitter.h"
 
+#include "Model/SparkfieldRandom.h"
 #include "SparkfieldTechnique.h"
 #include "SparkfieldVisualParticle.h"
 
@@ -96,10 +97,10 @@ void ParticleEmitter::_initParticleColour(Particle* particle)
     visual->colour = value;
     if (rangeSet)
     {
-        visual->colour.r = Ogre::Math::RangeRandom(start.r, end.r);
-        visual->colour.g = Ogre::Math::RangeRandom(start.g, end.g);
-        visual->colour.b = Ogre::Math::RangeRandom(start.b, end.b);
-        visual->colour.a = Ogre::Math::RangeRandom(start.a, end.a);
+        visual->colour.r = randomBetween(start.r, end.r);
+        visual->colour.g = randomBetween(start.g, end.g);
+        visual->colour.b = randomBetween(start.b, end.b);
+        visual->colour.a = randomBetween(start.a, end.a);
     }
     visual->originalColour = visual->colour;
 }
