@@ -47,6 +47,18 @@ inline void assignWithinLimit(float& target, float value)
         target = std::clamp(value, -limit, limit);
 }
 
+/// For a value that is given rather than grown, such as one that an emitter hands a particle: past the world's limit it
+/// is held at the limit, with its sign.
+inline float heldWithinLimit(float value)
+{
+    return std::clamp(value, -WORLD_LIMIT, WORLD_LIMIT);
+}
+
+inline Ogre::Vector3 heldWithinLimit(const Ogre::Vector3& vector)
+{
+    return {heldWithinLimit(vector.x), heldWithinLimit(vector.y), heldWithinLimit(vector.z)};
+}
+
 inline void assignUnlessRunaway(Ogre::Quaternion& target, const Ogre::Quaternion& value)
 {
     if (value.Dot(value) <= WORLD_LIMIT)

@@ -58,9 +58,15 @@ const std::pair<std::string, std::string> TYPES[] = {
 /// The settings of the system, and those of its emitter, that reach every particle; # stands for the number. A random
 /// value from -3e38 to 3e38 spans more than the largest float.
 const std::pair<std::string, std::string> SOURCES[] = {
+    {"", "velocity #"},
+    {"", "velocity dyn_random\n{\nmin -3e38\nmax #\n}"},
     {"", "all_particle_dimensions dyn_random\n{\nmin -3e38\nmax #\n}"},
     {"", "particle_width dyn_random\n{\nmin -3e38\nmax #\n}"},
     {"", "start_colour_range -3e38 0 0 0\n end_colour_range # 0 0 0"},
+    {"scale_velocity #", ""},
+    {"scale # # #", ""},
+    {"scale # # #", "all_particle_dimensions 2"},
+    {"scale # # #", "particle_width 2"},
 };
 
 std::string filledIn(const std::string& settings, const std::string& number)
