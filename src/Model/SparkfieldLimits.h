@@ -29,8 +29,10 @@ inline Ogre::ColourValue clampColour(const Ogre::ColourValue& colour)
 /// For a value that feeds on itself from frame to frame: it stops growing before it can overflow and turn into NaN.
 inline void assignUnlessRunaway(Ogre::Vector3& target, const Ogre::Vector3& value)
 {
-    if (isPlaceable(value))
+    if (isPlaceable(value)) [[likely]]
         target = value;
+    else
+        assignUnlessFurtherOut(target, value);
 }
 
 inline void assignUnlessRunaway(float& target, float value)
