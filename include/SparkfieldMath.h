@@ -3,6 +3,7 @@
 #include <OgreQuaternion.h>
 #include <OgreVector.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -21,6 +22,17 @@ inline bool isFinite(const Ogre::Vector3& vector)
 inline bool isPlaceable(const Ogre::Vector3& vector)
 {
     return std::abs(vector.x) <= WORLD_LIMIT && std::abs(vector.y) <= WORLD_LIMIT && std::abs(vector.z) <= WORLD_LIMIT;
+}
+
+/// What a vector that feeds on itself does with a value that is not placeable: it takes it only if no component lies
+/// further from 0 than both the world's limit and the same component before, so that what is past the limit can come
+/// back but not run further away, and NaN never gets in. Out of line, since it is seldom called, so that its callers'
+/// common case keeps its few steps.
+[[gnu::cold, gnu::noinline]] inline void assignUnlessFurtherOut(Ogre::Vector3& target, Ogre::Vector3 value)
+{
+    const auto takes = [](float was, float now) { return std::abs(now) <= std::max(WORLD_LIMIT, std::abs(was)); };
+    if (takes(target.x, value.x) && takes(target.y, value.y) && takes(target.z, value.z))
+        target = value;
 }
 
 /// The vector at length 1; nothing when it is too short or too long to have a direction, or not a number.

@@ -75,6 +75,7 @@ public:
     void setCameraSquareDistance(float squareDistance) { mCameraSquareDistance = squareDistance; }
 
     const Ogre::Vector3& getParticleSystemScale() const { return mSettings.systemScale; }
+    /// The system's, held within the world's limit.
     float getParticleSystemScaleVelocity() const { return mSystemScaleVelocity; }
 
     /// Whether the system is fading out.

@@ -34,14 +34,17 @@ public:
 
 protected:
     /// Adds that share of the frame's force. Averaging takes the plain force vector instead, once a frame, whatever the
-    /// frame's length and the share. A push past what can be placed is left out, so that the speed cannot run away.
+    /// frame's length and the share. A push that would carry a component further past the world's limit is left out, so
+    /// that the speed cannot run away, though one already past it can come back.
     void applyForce(Particle& particle, float share = 1) const
     {
         const Ogre::Vector3 pushed = mForceApplication == ForceApplication::Add
                                          ? particle.direction + mScaledVector * share
                                          : (particle.direction + mForceVector) / 2;
-        if (isPlaceable(pushed))
+        if (isPlaceable(pushed)) [[likely]]
             particle.direction = pushed;
+        else
+            assignUnlessFurtherOut(particle.direction, pushed);
     }
 
     Ogre::Vector3 mForceVector = DEFAULT_FORCE_VECTOR;

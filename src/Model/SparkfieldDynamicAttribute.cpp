@@ -1,5 +1,7 @@
 #include "SparkfieldDynamicAttribute.h"
 
+#include "Model/SparkfieldRandom.h"
+
 #include <OgreMath.h>
 
 #include <algorithm>
@@ -27,7 +29,7 @@ void DynamicAttributeFixed::copyAttributesTo(DynamicAttribute* target)
 
 float DynamicAttributeRandom::getValue(float)
 {
-    return Ogre::Math::RangeRandom(mMin, mMax);
+    return randomBetween(mMin, mMax);
 }
 
 void DynamicAttributeRandom::copyAttributesTo(DynamicAttribute* target)

@@ -2,6 +2,8 @@
 
 #include "SparkfieldEmitter.h"
 
+#include "Model/SparkfieldLimits.h"
+#include "Model/SparkfieldRandom.h"
 #include "SparkfieldTechnique.h"
 #include "SparkfieldVisualParticle.h"
 
@@ -65,7 +67,8 @@ void ParticleEmitter::_initParticleDirection(Particle* particle)
 
 void ParticleEmitter::_initParticleVelocity(Particle* particle)
 {
-    particle->originalVelocity = now(mMotion.velocity, 1);
+    // Faster, a particle could fly past the largest float.
+    particle->originalVelocity = heldWithinLimit(now(mMotion.velocity, 1));
     particle->direction *= particle->originalVelocity;
     particle->originalScaledDirectionLength = particle->direction.length();
 }
@@ -96,10 +99,10 @@ void ParticleEmitter::_initParticleColour(Particle* particle)
     visual->colour = value;
     if (rangeSet)
     {
-        visual->colour.r = Ogre::Math::RangeRandom(start.r, end.r);
-        visual->colour.g = Ogre::Math::RangeRandom(start.g, end.g);
-        visual->colour.b = Ogre::Math::RangeRandom(start.b, end.b);
-        visual->colour.a = Ogre::Math::RangeRandom(start.a, end.a);
+        visual->colour.r = randomBetween(start.r, end.r);
+        visual->colour.g = randomBetween(start.g, end.g);
+        visual->colour.b = randomBetween(start.b, end.b);
+        visual->colour.a = randomBetween(start.a, end.a);
     }
     visual->originalColour = visual->colour;
 }
@@ -126,25 +129,26 @@ void ParticleEmitter::_initParticleDimensions(Particle* particle)
     if (!visual)
         return;
 
-    // Nothing of the size of its last life is left to a particle.
+    // Nothing of the size of its last life is left to a particle. Each size is held within the world's limit, whatever
+    // the system's scale.
     visual->width = visual->height = visual->depth = 1;
     visual->ownDimensions = false;
 
     const auto given = [this](const Attribute& dimension) { return dimension.isSet() ? now(dimension) : 0; };
     if (mLook.allDimensions.isSet() && mLook.allDimensions.get())
     {
-        const Ogre::Vector3 size = mEmitterScale * now(mLook.allDimensions);
+        const Ogre::Vector3 size = heldWithinLimit(mEmitterScale * now(mLook.allDimensions));
         visual->setOwnDimensions(size.x, size.y, size.z);
     }
     else if (mLook.width.isSet() || mLook.height.isSet() || mLook.depth.isSet())
     {
         const Ogre::Vector3 size =
-            mEmitterScale * Ogre::Vector3{given(mLook.width), given(mLook.height), given(mLook.depth)};
+            heldWithinLimit(mEmitterScale * Ogre::Vector3{given(mLook.width), given(mLook.height), given(mLook.depth)});
         visual->setOwnDimensions(size.x, size.y, size.z);
     }
     else if (!mLook.allDimensions.isSet())
     {
-        const Ogre::Vector3 size = mEmitterScale * defaultDimensionsOf(getParentTechnique());
+        const Ogre::Vector3 size = heldWithinLimit(mEmitterScale * defaultDimensionsOf(getParentTechnique()));
         visual->width = size.x;
         visual->height = size.y;
         visual->depth = size.z;

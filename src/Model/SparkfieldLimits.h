@@ -29,8 +29,10 @@ inline Ogre::ColourValue clampColour(const Ogre::ColourValue& colour)
 /// For a value that feeds on itself from frame to frame: it stops growing before it can overflow and turn into NaN.
 inline void assignUnlessRunaway(Ogre::Vector3& target, const Ogre::Vector3& value)
 {
-    if (isPlaceable(value))
+    if (isPlaceable(value)) [[likely]]
         target = value;
+    else
+        assignUnlessFurtherOut(target, value);
 }
 
 inline void assignUnlessRunaway(float& target, float value)
@@ -45,6 +47,18 @@ inline void assignWithinLimit(float& target, float value)
     const float limit = std::max(WORLD_LIMIT, std::abs(target));
     if (!std::isnan(value))
         target = std::clamp(value, -limit, limit);
+}
+
+/// For a value that is given rather than grown, such as one that an emitter hands a particle: past the world's limit it
+/// is held at the limit, with its sign.
+inline float heldWithinLimit(float value)
+{
+    return std::clamp(value, -WORLD_LIMIT, WORLD_LIMIT);
+}
+
+inline Ogre::Vector3 heldWithinLimit(const Ogre::Vector3& vector)
+{
+    return {heldWithinLimit(vector.x), heldWithinLimit(vector.y), heldWithinLimit(vector.z)};
 }
 
 inline void assignUnlessRunaway(Ogre::Quaternion& target, const Ogre::Quaternion& value)

@@ -10,6 +10,22 @@
 namespace Sparkfield
 {
 
+/// A number from `low` to `high`, or from `high` to `low`, to the bit as OGRE's `RangeRandom` draws it, but never
+/// outside the two: where the width between them is past the largest float, half of it is taken twice instead, and a
+/// width that was rounded up cannot carry the draw past the far end.
+inline float randomBetween(float low, float high)
+{
+    const float unit = Ogre::Math::UnitRandom();
+    const float drawn = (high - low) * unit + low;
+    const float least = std::min(low, high);
+    const float most = std::max(low, high);
+    if (least <= drawn && drawn <= most) [[likely]]
+        return drawn;
+
+    const float half = high / 2 - low / 2;
+    return std::clamp(low + half * unit + half * unit, least, most);
+}
+
 /// A point of the cube from -1 to 1.
 inline Ogre::Vector3 randomPointInCube()
 {
@@ -22,9 +38,9 @@ inline Ogre::Vector3 randomPointInCube()
 /// A point of the box from -reach to reach.
 inline Ogre::Vector3 randomOffset(const Ogre::Vector3& reach)
 {
-    const float z = Ogre::Math::RangeRandom(-reach.z, reach.z);
-    const float y = Ogre::Math::RangeRandom(-reach.y, reach.y);
-    const float x = Ogre::Math::RangeRandom(-reach.x, reach.x);
+    const float z = randomBetween(-reach.z, reach.z);
+    const float y = randomBetween(-reach.y, reach.y);
+    const float x = randomBetween(-reach.x, reach.x);
     return {x, y, z};
 }
 

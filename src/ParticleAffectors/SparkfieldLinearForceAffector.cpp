@@ -6,6 +6,17 @@
 namespace Sparkfield
 {
 
+namespace
+{
+
+/// The same in four lanes. Apart, so that the loop's common case does not share the conversion to a vector.
+[[gnu::cold, gnu::noinline]] void assignUnlessFurtherOut(Ogre::Vector3& target, Float4 value)
+{
+    Sparkfield::assignUnlessFurtherOut(target, toVector3(value));
+}
+
+} // namespace
+
 void LinearForceAffector::_preProcessParticles(ParticleTechnique*, float timeElapsed)
 {
     mScaledVector = mForceVector * timeElapsed;
@@ -24,11 +35,15 @@ void LinearForceAffector::affectBlock(ParticleAffector& affector, ParticleTechni
     if (self.getForceApplication() == ForceApplication::Add &&
         self.getAffectSpecialisation() == AffectSpecialisation::Default)
     {
-        // Lane by lane, the same sums as Vector3's. A push past the world's limit is left out, as in `applyForce`.
+        // Lane by lane, the same sums as Vector3's. A push that runs away is left out, as in `applyForce`.
         const Float4 force = toFloat4(self.mScaledVector);
         for (VisualParticle* particle : block)
-            if (const Float4 pushed = toFloat4(particle->direction) + force; isWithin(pushed, WORLD_LIMIT))
+        {
+            if (const Float4 pushed = toFloat4(particle->direction) + force; isWithin(pushed, WORLD_LIMIT)) [[likely]]
                 particle->direction = toVector3(pushed);
+            else
+                assignUnlessFurtherOut(particle->direction, pushed);
+        }
         return;
     }
 

@@ -1,5 +1,7 @@
 #include "ParticleAffectors/SparkfieldSineForceAffector.h"
 
+#include "Model/SparkfieldRandom.h"
+
 #include <OgreMath.h>
 
 namespace Sparkfield
@@ -21,7 +23,7 @@ void SineForceAffector::_preProcessParticles(ParticleTechnique*, float timeElaps
     {
         mAngle = 0;
         if (mFrequencyMin != mFrequencyMax)
-            mFrequency = Ogre::Math::RangeRandom(mFrequencyMin, mFrequencyMax);
+            mFrequency = randomBetween(mFrequencyMin, mFrequencyMax);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "SparkfieldTechnique.h"
 
+#include "Model/SparkfieldLimits.h"
 #include "Runtime/SparkfieldTechniquePipeline.h"
 #include "SparkfieldSystem.h"
 
@@ -329,7 +330,8 @@ void ParticleTechnique::_notifyRescaled(const Ogre::Vector3& scale)
 
 void ParticleTechnique::_notifyVelocityRescaled(float scaleVelocity)
 {
-    mSystemScaleVelocity = scaleVelocity;
+    // A particle moves by its direction times this. Both are held within the world's limit, so that the step is finite.
+    mSystemScaleVelocity = heldWithinLimit(scaleVelocity);
     mPool.forEachPooled<ParticleTechnique>(ParticleType::Technique, [&](ParticleTechnique& pooled)
                                            { pooled._notifyVelocityRescaled(scaleVelocity); });
 }

@@ -86,6 +86,42 @@ TEST(DynamicAttributeTest, Oscillates)
     EXPECT_EQ(wave.getValue(0.1f), 5);
 }
 
+TEST(DynamicAttributeTest, ARandomValueLiesBetweenItsLimitsAndIsOgresDrawWhereverThatDoesToo)
+{
+    struct Unit : Ogre::Math::RandomValueProvider
+    {
+        Unit() { Ogre::Math::SetRandomValueProvider(this); }
+        ~Unit() override { Ogre::Math::SetRandomValueProvider(nullptr); }
+        Ogre::Real getRandomUnit() override { return value; }
+        float value = 0;
+    } unit;
+    constexpr float LARGEST = std::numeric_limits<float>::max();
+    // The last two are wider than the largest float, and OGRE's width of the one before rounds up past its end.
+    const std::pair<float, float> ranges[] = {{80, 120}, {1.5f, 2.5f},      {-0.1f, 0.3f},   {5, -3},
+                                              {2, 2},    {-16777216, 1.5f}, {-3e38f, 3e38f}, {LARGEST, -LARGEST}};
+    for (const auto& [min, max] : ranges)
+    {
+        for (const float drawn : {0.0f, 0.3f, std::nextafter(1.0f, 0.0f), 1.0f})
+        {
+            SCOPED_TRACE(testing::Message() << min << " to " << max << " at " << drawn);
+            unit.value = drawn;
+            DynamicAttributeRandom random;
+            random.setMinMax(min, max);
+            const float value = random.getValue();
+            EXPECT_GE(value, std::min(min, max));
+            EXPECT_LE(value, std::max(min, max));
+            EXPECT_NEAR(value, min + double(drawn) * (double(max) - min),
+                        1e-6 * std::max(std::abs(min), std::abs(max)));
+
+            const float ogres = Ogre::Math::RangeRandom(min, max);
+            if (ogres >= std::min(min, max) && ogres <= std::max(min, max))
+            {
+                EXPECT_EQ(value, ogres);
+            }
+        }
+    }
+}
+
 TEST(DynamicAttributeTest, AHolderClonesOnCopyAndSurvivesBeingGivenWhatItHolds)
 {
     Attribute held(1);

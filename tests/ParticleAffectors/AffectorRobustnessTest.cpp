@@ -34,6 +34,7 @@ const std::pair<std::string, std::string> TYPES[] = {
     {"GeometryRotator", "rotation_axis 0 # 0\n rotation_speed #"},
     {"GeometryRotator", "rotation_speed #\n use_own_rotation true"},
     {"TextureRotator", "rotation #\n rotation_speed #"},
+    {"TextureRotator", "rotation dyn_random\n{\nmin -3e38\nmax #\n}"},
     {"PathFollower", "path_follower_point 0 0 0\n path_follower_point # # 0"},
     {"ParticleFollower", "min_distance #"},
     {"Align", "resize true"},
@@ -52,6 +53,20 @@ const std::pair<std::string, std::string> TYPES[] = {
     {"VelocityMatching", "radius #"},
     {"ForceField", "force #\n delta #\n frequency #\n amplitude #\n worldsize # # #\n movement # 0 0\n"
                    "movement_frequency #"},
+};
+
+/// The settings of the system, and those of its emitter, that reach every particle; # stands for the number. A random
+/// value from -3e38 to 3e38 spans more than the largest float.
+const std::pair<std::string, std::string> SOURCES[] = {
+    {"", "velocity #"},
+    {"", "velocity dyn_random\n{\nmin -3e38\nmax #\n}"},
+    {"", "all_particle_dimensions dyn_random\n{\nmin -3e38\nmax #\n}"},
+    {"", "particle_width dyn_random\n{\nmin -3e38\nmax #\n}"},
+    {"", "start_colour_range -3e38 0 0 0\n end_colour_range # 0 0 0"},
+    {"scale_velocity #", ""},
+    {"scale # # #", ""},
+    {"scale # # #", "all_particle_dimensions 2"},
+    {"scale # # #", "particle_width 2"},
 };
 
 std::string filledIn(const std::string& settings, const std::string& number)
@@ -95,6 +110,28 @@ TEST_F(AffectorRobustnessTest, ExtremeValuesLeaveParticlesFiniteAndNeitherAbortN
             EXPECT_EQ(particles().size(), 3u) << type << " with " << number;
             for (std::size_t index = 0; index < particles().size(); ++index)
                 EXPECT_TRUE(isSound(particle(index))) << type << " with " << number;
+            system->stop();
+        }
+    }
+}
+
+TEST_F(AffectorRobustnessTest, ExtremeSettingsOfTheSystemAndItsEmitterLeaveParticlesFinite)
+{
+    for (const auto& [systemSettings, emitterSettings] : SOURCES)
+    {
+        for (const char* number : {"1e-44", "3e38", "-3e38"})
+        {
+            const std::string script =
+                filledIn(systemSettings, number) + "\n" +
+                section("technique", "renderer Billboard {\n}\n" +
+                                         burst(3, "time_to_live 3e38\n" + filledIn(emitterSettings, number)));
+            play(inSystem(script));
+            step(0.1f, 5);
+            step(100);
+            queue();
+            EXPECT_EQ(particles().size(), 3u) << script;
+            for (std::size_t index = 0; index < particles().size(); ++index)
+                EXPECT_TRUE(isSound(particle(index))) << script;
             system->stop();
         }
     }

@@ -41,6 +41,34 @@ TEST_F(LinearForceAffectorTest, PushesAQuarterOldParticleForHalfASecond)
     }
 }
 
+TEST_F(LinearForceAffectorTest, PullsBackFromPastTheWorldsLimitButNeverFurtherInABlockAsAlone)
+{
+    playTechnique("affector LinearForce {\n force_vector -2e14 0 1e15\n}");
+    ParticleAffector* force = technique()->getAffector(0);
+    force->_preProcessParticles(technique(), 0.5f);
+    const Ogre::Vector3 push(-1e14f, 0, 5e14f);
+    const std::pair<Ogre::Vector3, bool> cases[] = {
+        {{2e15f, 0, 0}, true},      // Comes back in x.
+        {{-2e15f, 0, 0}, false},    // Would run further in x.
+        {{2e15f, 0, 6e14f}, false}, // Would pass the limit in z.
+        {{0, 3e38f, 0}, true},      // Stays where it is in y.
+    };
+    for (const auto& [before, taken] : cases)
+    {
+        VisualParticle alone;
+        alone.direction = before;
+        force->_affect(technique(), &alone, 0.5f);
+        VisualParticle inBlock;
+        inBlock.direction = before;
+        VisualParticle* const block[] = {&inBlock};
+        force->_getBlockPass().run(*force, technique(), ParticleBlock(block), 0.5f);
+
+        const Ogre::Vector3 expected = taken ? before + push : before;
+        EXPECT_EQ(alone.direction, expected) << before;
+        EXPECT_EQ(inBlock.direction, expected) << before;
+    }
+}
+
 TEST_F(LinearForceAffectorTest, AnUnknownWordOrKeywordIsReportedAndChangesNothing)
 {
     const std::string lines[] = {

@@ -141,6 +141,16 @@ TEST_F(SteeringAffectorsTest, JetAndScaleVelocityChangeTheSpeedAlongTheHeading)
     }
 }
 
+TEST_F(SteeringAffectorsTest, ScaleVelocitySlowsAParticlePastTheWorldsLimitButSpeedsItNoFurther)
+{
+    for (const auto& [settings, speed] : {std::pair{"velocity_scale -1e15", 1.5e15f}, {"velocity_scale 1e15", 2e15f}})
+    {
+        use("ScaleVelocity", settings);
+        const VisualParticle driven = affected(at({0, 0, 0}, {2e15f, 0, 0}), 0.5f);
+        EXPECT_FLOAT_EQ(driven.direction.x, speed) << settings;
+    }
+}
+
 TEST_F(SteeringAffectorsTest, ScaleVelocityIsResetOnlyOnRequest)
 {
     use("ScaleVelocity", "velocity_scale 5");
