@@ -260,7 +260,7 @@ public:
     ParticleTechnique* _getPoolOwner() const { return mPoolOwner; }
     void _setPoolOwner(ParticleTechnique* owner) { mPoolOwner = owner; }
     /// Whether there is a scene and a node to put emitted systems into.
-    bool _canHoldSystems() const { return mSceneManager && getParentSceneNode(); }
+    bool _canHoldSystems() const { return mScene && getParentSceneNode(); }
     /// Each copy of itself that the effect has emitted, at any depth, holds one of these.
     const std::shared_ptr<const void>& _getRepeatTicket() const { return mRepeatTicket; }
 
@@ -383,7 +383,7 @@ private:
     std::vector<OwedEvent> mOwedEvents;
     bool mSuppressNotifyEmissionChange = true;
 
-    Link<SceneWatch> mSceneManager;
+    Link<SceneWatch> mScene;
     SystemController mController;
     bool mUseController = true;
     Link<ParticleTechnique> mPoolOwner;
@@ -426,7 +426,7 @@ private:
     bool mRetired = false;
     bool mShutDown = false;
     /// Its node is about to go with its scene. The events of the detachment are owed, as they are when OGRE destroys a
-    /// node.
+    /// node, or not told at all when the system goes with the scene too.
     bool mLeavingScene = false;
 };
 

@@ -58,6 +58,8 @@ private:
 
     OwnedNode mNode;
     Ogre::Entity* mEntity = nullptr;
+    /// Whether the entity was put on a node since it was last hidden. Its node may be gone since.
+    bool mShown = false;
     unsigned int mNodesMade = 0;
 };
 

@@ -113,9 +113,9 @@ private:
     std::vector<SceneSlot*> mFreeSlots;
     /// Whose particles hold the slots; null while there are none to hold.
     Link<ParticleTechnique> mTechnique;
-    /// Where the slots were made, which turns null as soon as that scene's destruction begins, and where they hang.
-    /// Only ever compared.
-    Link<SceneWatch> mSceneManager;
+    /// The scene that the slots were made in; null once its destruction has begun.
+    Link<SceneWatch> mScene;
+    /// The node that they hang under. Only ever compared.
     const Ogre::SceneNode* mParent = nullptr;
     bool mConcealed = false;
 };

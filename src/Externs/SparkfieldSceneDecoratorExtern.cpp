@@ -50,13 +50,16 @@ void SceneDecoratorExtern::show()
     if (mMeshName.empty() || !parent)
         return;
 
-    if (mNode && !mNode.moveUnder(parent))
-        hide(); // The entity too, which remembers the lights of its old scene.
+    // A node that is gone may have gone with its scene. Either way the entity remembers the lights of the old scene, so
+    // it goes too.
+    if (mShown && !mNode.moveUnder(parent))
+        hide();
     createEntity();
     if (!mNode)
         mNode.reset(parent->createChildSceneNode(uniqueName("Sparkfield", this) + std::to_string(mNodesMade++)));
     if (mEntity && !mEntity->isAttached())
         mNode->attachObject(mEntity);
+    mShown = true;
 
     if (isPlaceable(mScale))
         mNode->setScale(mScale);
@@ -67,7 +70,7 @@ void SceneDecoratorExtern::show()
 void SceneDecoratorExtern::_notifySystemAttached()
 {
     const ParticleSystem* system = _getParentSystem();
-    if (mEntity && mNode && !mNode.moveUnder(system ? system->getParentSceneNode() : nullptr))
+    if (mShown && !mNode.moveUnder(system ? system->getParentSceneNode() : nullptr))
         show();
 }
 
@@ -75,6 +78,7 @@ void SceneDecoratorExtern::hide()
 {
     destroyEntity();
     mNode.reset();
+    mShown = false;
 }
 
 void SceneDecoratorExtern::copyAttributesTo(Extern* externObject)

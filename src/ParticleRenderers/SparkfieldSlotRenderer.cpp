@@ -53,7 +53,7 @@ void SlotRenderer::_prepare(ParticleTechnique* technique)
     }
 
     mParent = parent;
-    mSceneManager = SceneWatch::of(parent ? parent->getCreator() : nullptr);
+    mScene = SceneWatch::of(parent ? parent->getCreator() : nullptr);
     setRendererInitialised(true);
     concealUnlessQueued();
 }
@@ -76,7 +76,7 @@ void SlotRenderer::releaseSlots()
     mFreeSlots.clear();
     mSlots.clear();
     mShared.reset();
-    mSceneManager = nullptr;
+    mScene = nullptr;
     mParent = nullptr;
     mConcealed = false;
 }
@@ -182,7 +182,7 @@ void SlotRenderer::_notifyRescaled(const Ogre::Vector3& scale)
 void SlotRenderer::followSystem()
 {
     Ogre::SceneNode* parent = getSystemNode();
-    if (parent && parent->getCreator() != SceneWatch::sceneOf(mSceneManager))
+    if (parent && parent->getCreator() != SceneWatch::sceneOf(mScene))
     {
         // The slots belong to another scene, or there was no node to make them under.
         releaseSlots();

@@ -42,13 +42,11 @@ SceneWatch& SceneWatches::watch(Ogre::SceneManager& scene)
 
 void SceneWatches::end(SceneWatch& watch)
 {
-    // This is the listener that OGRE is calling; nothing is called on it afterwards, and the scene's list of listeners
-    // goes with the scene.
-    const auto entry = mWatches.find(&watch.mScene);
-    const std::unique_ptr<SceneWatch> ending = std::move(entry->second);
-    mWatches.erase(entry);
-    ending->_anchor().cut();
-    mOnEnd(ending->mScene);
+    // The watch is the listener that OGRE is calling, and calls nothing on afterwards. Its links are cut as it goes.
+    // OGRE walks the scene's list of listeners in place, and that list goes with the scene, so the watch stays on it.
+    Ogre::SceneManager& scene = watch.mScene;
+    mWatches.erase(&scene);
+    mOnEnd(scene);
 }
 
 } // namespace Sparkfield

@@ -22,7 +22,6 @@ public:
     SceneWatch(SceneWatches& watches, Ogre::SceneManager& scene) : mWatches(watches), mScene(scene) {}
     SceneWatch(const SceneWatch&) = delete;
     SceneWatch& operator=(const SceneWatch&) = delete;
-    ~SceneWatch() override { _anchor().cut(); }
 
     /// The watch of a scene, begun on first use. Null for null, and while the plug-in is not installed.
     static SceneWatch* of(Ogre::SceneManager* scene);

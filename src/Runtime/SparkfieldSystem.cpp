@@ -81,7 +81,7 @@ void ParticleSystem::shutDown()
         owner->_getParticlePool()->_forgetSystem(this);
     mPoolOwner = nullptr;
     parentEmitter = nullptr;
-    mSceneManager = nullptr;
+    mScene = nullptr;
     Particle::_anchor().cut();
 }
 
@@ -431,12 +431,12 @@ void ParticleSystem::setRenderQueueGroup(Ogre::uint8 queueId)
 
 Ogre::SceneManager* ParticleSystem::getSceneManager() const
 {
-    return SceneWatch::sceneOf(mSceneManager);
+    return SceneWatch::sceneOf(mScene);
 }
 
 void ParticleSystem::setSceneManager(Ogre::SceneManager* sceneManager)
 {
-    mSceneManager = SceneWatch::of(sceneManager);
+    mScene = SceneWatch::of(sceneManager);
 }
 
 void ParticleSystem::_notifyManager(Ogre::SceneManager* sceneManager)
@@ -459,7 +459,13 @@ void ParticleSystem::_notifyAttached(Ogre::Node* parent, bool isTagPoint)
 {
     const Call call(*this);
     const bool owed = !parent && (isStillListed(*this) || mLeavingScene);
-    const auto report = [&](EventType eventType) { owed ? oweEvent(eventType) : _pushSystemEvent(eventType); };
+    // A system that goes with the scene hears only of its own end, as when OGRE destroys it on its node.
+    const bool silent = mLeavingScene && !mScene;
+    const auto report = [&](EventType eventType)
+    {
+        if (!silent)
+            owed ? oweEvent(eventType) : _pushSystemEvent(eventType);
+    };
 
     report(EVENT_ATTACHING);
     Ogre::MovableObject::_notifyAttached(parent, isTagPoint);

@@ -105,8 +105,6 @@ void SystemRegistry::dispose(ParticleSystem* system)
     const CallScope scope;
     forgetName(*system);
     system->shutDown();
-    // Its scene has let go of it, and may be destroyed before the memory is freed.
-    system->_notifyManager(nullptr);
     CallScope::dispose(system);
 }
 

@@ -264,14 +264,15 @@ TEST_F(SoftPictureTest, BoxesAndMeshesFadeToo)
     }
 }
 
-TEST_F(SoftPictureTest, ASpinningShapeLeavesTheDepthMapStillAndNoControllerBehind)
+TEST_F(SoftPictureTest, ASpinningShapeLeavesTheDepthMapOfItsSoftMaterialStill)
 {
     const std::size_t controllers = ControllerCensus::count();
     playSoft(sprite() + "default_particle_depth 0.01\n" + section("affector TextureRotator") + softRenderer("", "Box"));
     expectFade(render());
     manager().destroyParticleSystem(system, scene);
     render();
-    EXPECT_EQ(ControllerCensus::count(), controllers); // The soft material stays with OGRE.
+    // The soft material stays with OGRE, and would keep the depth map's spin. A picture's spin stays, by design.
+    EXPECT_EQ(ControllerCensus::count(), controllers);
 }
 
 TEST_F(SoftPictureTest, TrailsBeamsAndLightsShowAfterThePassUnlessStopped)

@@ -86,6 +86,78 @@ TEST_F(SceneLifetimeTest, ASystemOnANodeOfADestroyedSceneLeavesItAndPlaysOnElsew
     EXPECT_FLOAT_EQ(visitor->getTimeElapsedSinceStart(), 0.3f);
 }
 
+TEST_F(SceneLifetimeTest, ASystemOfADestroyedSceneHearsOnlyThatItIsDeleted)
+{
+    define(inTechnique(gun("emission_rate 10")));
+    Ogre::SceneManager* doomed = newScene();
+    ParticleSystem* own = hang("Own", "Test", doomed, doomed);
+    step(0.1f);
+    EventProbe probe(own);
+    probe.once(EVENT_ATTACHED,
+               [&] { doomed->getRootSceneNode()->attachObject(own); }); // A host that keeps it on a node
+    engine.root().destroySceneManager(doomed);
+    EXPECT_THAT(probe.take(), testing::ElementsAre(EVENT_DELETING));
+    engine.root().unloadPlugin(Engine::PLUGIN); // Which stops watching every scene that is left.
+}
+
+TEST_F(SceneLifetimeTest, ADecorationFollowsItsSystemOutOfADestroyedNodeOrScene)
+{
+    makeSquareMesh("Square.mesh", 10);
+    define(section(
+        "system Decorated",
+        section("technique", gun("emission_rate 10") + section("extern SceneDecorator", "mesh_name Square.mesh"))));
+    const std::vector<std::pair<std::string, std::function<void(ParticleSystem*, Ogre::SceneManager*)>>> ends{
+        {"its node is destroyed", [](ParticleSystem* visitor, Ogre::SceneManager* host)
+         { host->destroySceneNode(visitor->getParentSceneNode()); }},
+        {"its node's scene is destroyed",
+         [this](ParticleSystem*, Ogre::SceneManager* host) { engine.root().destroySceneManager(host); }},
+    };
+    for (const auto& [what, end] : ends)
+    {
+        SCOPED_TRACE(what);
+        Ogre::SceneManager* home = newScene();
+        Ogre::SceneManager* host = newScene();
+        const Ogre::String hostName = host->getName();
+        ParticleSystem* visitor = hang("Visitor", "Decorated", home, host);
+        step(0.1f, 2);
+        const auto decoration = [&] { return home->getMovableObjects("Entity").begin()->second; };
+        ASSERT_TRUE(decoration()->isAttached());
+        decoration()->_getLightList()->push_back(host->createLight()); // As OGRE lists them while it draws.
+
+        end(visitor, host);
+        home->getRootSceneNode()->createChildSceneNode()->attachObject(visitor);
+        step(0.1f, 2);
+        ASSERT_EQ(home->getMovableObjects("Entity").size(), 1u);
+        EXPECT_TRUE(decoration()->isAttached());
+        EXPECT_TRUE(decoration()->_getLightList()->empty()) << "The old scene's lights may have gone with it.";
+        engine.root().destroySceneManager(home);
+        if (engine.root().hasSceneManager(hostName))
+            engine.root().destroySceneManager(host);
+    }
+}
+
+// A scene made after another was destroyed often has its address, without AddressSanitizer.
+TEST_F(SceneLifetimeTest, SlotsFollowTheirSystemIntoTheNextScene)
+{
+    define(section("system Lit", section("technique", section("renderer Light") + gun("emission_rate 10"))));
+    ParticleSystem* visitor = manager().createParticleSystem("Visitor", "Lit", newScene());
+    for (int round = 0; round < 3; ++round)
+    {
+        Ogre::SceneManager* doomed = newScene();
+        doomed->getRootSceneNode()->attachObject(visitor);
+        visitor->start();
+        step(0.1f, 2);
+        engine.root().destroySceneManager(doomed);
+
+        Ogre::SceneManager* next = newScene();
+        next->getRootSceneNode()->attachObject(visitor);
+        step(0.1f, 2);
+        EXPECT_GT(next->getMovableObjects("Light").size(), 0u)
+            << (next == doomed ? "at the same address" : "elsewhere");
+        engine.root().destroySceneManager(next);
+    }
+}
+
 TEST_F(SceneLifetimeTest, NothingIsMadeInASceneWhileItIsDestroyed)
 {
     makeSquareMesh("Square.mesh", 10);
