@@ -67,4 +67,22 @@ inline void assignUnlessRunaway(Ogre::Quaternion& target, const Ogre::Quaternion
         target = value;
 }
 
+/// The vector divided by its largest component, for one of which only the direction counts and whose square length
+/// would overflow. One that is zero, or has a component that is infinite or NaN, is returned as it is.
+inline Ogre::Vector3 atUnitReach(const Ogre::Vector3& vector)
+{
+    const float largest = std::max({std::abs(vector.x), std::abs(vector.y), std::abs(vector.z)});
+    return std::isfinite(largest) && largest > 0 ? vector / largest : vector;
+}
+
+/// The cross product at length 1, or zero. Where its square length overflows, which OGRE's normalising turns into NaN
+/// or zero, that of the two at unit reach is taken instead: it has the same direction.
+inline Ogre::Vector3 unitCrossProduct(const Ogre::Vector3& first, const Ogre::Vector3& second)
+{
+    const Ogre::Vector3 product = first.crossProduct(second);
+    if (std::isfinite(product.squaredLength())) [[likely]]
+        return product.normalisedCopy();
+    return atUnitReach(atUnitReach(first).crossProduct(atUnitReach(second))).normalisedCopy();
+}
+
 } // namespace Sparkfield
