@@ -61,10 +61,21 @@ inline Ogre::Vector3 heldWithinLimit(const Ogre::Vector3& vector)
     return {heldWithinLimit(vector.x), heldWithinLimit(vector.y), heldWithinLimit(vector.z)};
 }
 
+/// What an orientation that feeds on itself does with a value whose square length is past the limit: it takes it only
+/// if that is no more than the square length before, so that it can come back but not run further away, and NaN never
+/// gets in. Out of line, as `assignUnlessFurtherOut` is.
+[[gnu::cold, gnu::noinline]] inline void assignUnlessFurtherOut(Ogre::Quaternion& target, const Ogre::Quaternion& value)
+{
+    if (value.Dot(value) <= target.Dot(target))
+        target = value;
+}
+
 inline void assignUnlessRunaway(Ogre::Quaternion& target, const Ogre::Quaternion& value)
 {
-    if (value.Dot(value) <= WORLD_LIMIT)
+    if (value.Dot(value) <= WORLD_LIMIT) [[likely]]
         target = value;
+    else
+        assignUnlessFurtherOut(target, value);
 }
 
 /// The vector divided by its largest component, for one of which only the direction counts and whose square length
