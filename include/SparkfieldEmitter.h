@@ -276,10 +276,10 @@ protected:
     void _aimAround(Particle& particle, const Ogre::Vector3& heading, const Ogre::Vector3& up = Ogre::Vector3::ZERO);
 
     /// Where a point of the shape lies in the world: it is scaled, and turned with the system.
-    Ogre::Vector3 _shapeToWorld(const Ogre::Vector3& point)
-    {
-        return getDerivedPosition() + _getSystemOrientation() * (mEmitterScale * point);
-    }
+    Ogre::Vector3 _shapeToWorld(const Ogre::Vector3& point);
+
+    /// A point under the system's scale, held within the world's limit, so that turning it stays finite.
+    Ogre::Vector3 _scaledPoint(const Ogre::Vector3& point) const;
 
     /// The identity when there is no system.
     const Ogre::Quaternion& _getSystemOrientation();

@@ -59,6 +59,8 @@ private:
         Ogre::Vector3 end{0, 0, 0};
         float length = 0;
         float minIncrement = 0;
+        float maxIncrement = 0;
+        /// From the minimum to the maximum, as the emitter has always worked it out.
         float incrementRange = 0;
         float maxDeviation = 0;
     };

@@ -1,5 +1,6 @@
 #include "SparkfieldEmitter.h"
 
+#include "Model/SparkfieldLimits.h"
 #include "SparkfieldSystem.h"
 #include "SparkfieldTechnique.h"
 
@@ -19,8 +20,18 @@ void ParticleEmitter::setName(const Ogre::String& name)
 const Ogre::Vector3& ParticleEmitter::getDerivedPosition()
 {
     if (mOpenBatches == 0)
-        mDerivedPosition = _isMarkedForEmission() ? position : _toWorld(mEmitterScale * position, mKeptPlace);
+        mDerivedPosition = _isMarkedForEmission() ? position : _toWorld(_scaledPoint(position), mKeptPlace);
     return mDerivedPosition;
+}
+
+Ogre::Vector3 ParticleEmitter::_shapeToWorld(const Ogre::Vector3& point)
+{
+    return getDerivedPosition() + _getSystemOrientation() * _scaledPoint(point);
+}
+
+Ogre::Vector3 ParticleEmitter::_scaledPoint(const Ogre::Vector3& point) const
+{
+    return heldWithinLimit(mEmitterScale * point);
 }
 
 const Ogre::Quaternion& ParticleEmitter::_getSystemOrientation()

@@ -61,10 +61,39 @@ inline Ogre::Vector3 heldWithinLimit(const Ogre::Vector3& vector)
     return {heldWithinLimit(vector.x), heldWithinLimit(vector.y), heldWithinLimit(vector.z)};
 }
 
+/// What an orientation that feeds on itself does with a value whose square length is past the limit: it takes it only
+/// if that is no more than the square length before, so that it can come back but not run further away, and NaN never
+/// gets in. Out of line, as `assignUnlessFurtherOut` is.
+[[gnu::cold, gnu::noinline]] inline void assignUnlessFurtherOut(Ogre::Quaternion& target, const Ogre::Quaternion& value)
+{
+    if (value.Dot(value) <= target.Dot(target))
+        target = value;
+}
+
 inline void assignUnlessRunaway(Ogre::Quaternion& target, const Ogre::Quaternion& value)
 {
-    if (value.Dot(value) <= WORLD_LIMIT)
+    if (value.Dot(value) <= WORLD_LIMIT) [[likely]]
         target = value;
+    else
+        assignUnlessFurtherOut(target, value);
+}
+
+/// The vector divided by its largest component, for one of which only the direction counts and whose square length
+/// would overflow. One that is zero, or has a component that is infinite or NaN, is returned as it is.
+inline Ogre::Vector3 atUnitReach(const Ogre::Vector3& vector)
+{
+    const float largest = std::max({std::abs(vector.x), std::abs(vector.y), std::abs(vector.z)});
+    return std::isfinite(largest) && largest > 0 ? vector / largest : vector;
+}
+
+/// The cross product at length 1, or zero. Where its square length overflows, which OGRE's normalising turns into NaN
+/// or zero, that of the two at unit reach is taken instead: it has the same direction.
+inline Ogre::Vector3 unitCrossProduct(const Ogre::Vector3& first, const Ogre::Vector3& second)
+{
+    const Ogre::Vector3 product = first.crossProduct(second);
+    if (std::isfinite(product.squaredLength())) [[likely]]
+        return product.normalisedCopy();
+    return atUnitReach(atUnitReach(first).crossProduct(atUnitReach(second))).normalisedCopy();
 }
 
 } // namespace Sparkfield

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Model/SparkfieldLimits.h"
+
 #include <OgreMath.h>
 #include <OgreVector.h>
 
@@ -10,13 +12,13 @@
 namespace Sparkfield
 {
 
-/// A number from `low` to `high`, or from `high` to `low`, to the bit as OGRE's `RangeRandom` draws it, but never
-/// outside the two: where the width between them is past the largest float, half of it is taken twice instead, and a
-/// width that was rounded up cannot carry the draw past the far end.
-inline float randomBetween(float low, float high)
+/// A number from `low` to `high`, or from `high` to `low`: `low + unit * width`, to the bit, wherever that lies between
+/// the two. Where it does not, as when the width is past the largest float, half the distance is taken twice instead,
+/// and the result is held between them. The width is the caller's, who may work it out in a way of its own.
+inline float randomBetween(float low, float high, float width)
 {
     const float unit = Ogre::Math::UnitRandom();
-    const float drawn = (high - low) * unit + low;
+    const float drawn = width * unit + low;
     const float least = std::min(low, high);
     const float most = std::max(low, high);
     if (least <= drawn && drawn <= most) [[likely]]
@@ -24,6 +26,13 @@ inline float randomBetween(float low, float high)
 
     const float half = high / 2 - low / 2;
     return std::clamp(low + half * unit + half * unit, least, most);
+}
+
+/// The same, to the bit as OGRE's `RangeRandom` draws it, but never outside the two: a width that was rounded up cannot
+/// carry the draw past the far end.
+inline float randomBetween(float low, float high)
+{
+    return randomBetween(low, high, high - low);
 }
 
 /// A point of the cube from -1 to 1.
@@ -47,7 +56,7 @@ inline Ogre::Vector3 randomOffset(const Ogre::Vector3& reach)
 /// A unit vector at right angles to the axis; zero when the axis is.
 inline Ogre::Vector3 randomPerpendicular(const Ogre::Vector3& axis)
 {
-    return axis.crossProduct(randomPointInCube()).normalisedCopy();
+    return unitCrossProduct(axis, randomPointInCube());
 }
 
 /// Any index into a list that is not empty, each as likely as the next.

@@ -1,5 +1,7 @@
 #include "ParticleEmitters/SparkfieldCircleEmitter.h"
 
+#include "Model/SparkfieldLimits.h"
+
 #include <OgreMath.h>
 
 namespace Sparkfield
@@ -7,7 +9,9 @@ namespace Sparkfield
 
 void CircleEmitter::setNormal(const Ogre::Vector3& normal)
 {
-    mCircle.orientation = Ogre::Vector3::UNIT_Y.getRotationTo(normal, Ogre::Vector3::UNIT_X);
+    // OGRE turns a normal whose square length overflows into NaN; only its direction counts.
+    const Ogre::Vector3 axis = std::isfinite(normal.squaredLength()) ? normal : atUnitReach(normal);
+    mCircle.orientation = Ogre::Vector3::UNIT_Y.getRotationTo(axis, Ogre::Vector3::UNIT_X);
     mCircle.normal = normal;
 }
 
@@ -22,7 +26,8 @@ float CircleEmitter::nextAngle()
     if (mCircle.random)
         return Ogre::Math::RangeRandom(0, Ogre::Math::TWO_PI);
 
-    mCircle.currentAngle += mCircle.step;
+    // Held, so that a huge step cannot add up past the largest float.
+    mCircle.currentAngle = heldWithinLimit(mCircle.currentAngle + mCircle.step);
     if (mCircle.currentAngle > Ogre::Math::TWO_PI)
         mCircle.currentAngle -= Ogre::Math::TWO_PI;
     return mCircle.currentAngle;
@@ -36,7 +41,7 @@ void CircleEmitter::_initParticlePosition(Particle* particle)
     // In a system the scale acts along the circle's own axes; without one, along those of the world.
     const Ogre::Vector3 point = mOutward * mCircle.radius;
     const Ogre::Vector3 offset = _getParentSystem()
-                                     ? _getSystemOrientation() * mCircle.orientation * (mEmitterScale * point)
+                                     ? _getSystemOrientation() * mCircle.orientation * _scaledPoint(point)
                                      : mEmitterScale * (mCircle.orientation * point);
     _place(*particle, getDerivedPosition() + offset);
 }

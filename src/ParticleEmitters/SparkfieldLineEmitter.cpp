@@ -1,5 +1,6 @@
 #include "ParticleEmitters/SparkfieldLineEmitter.h"
 
+#include "Model/SparkfieldLimits.h"
 #include "Model/SparkfieldRandom.h"
 #include "SparkfieldTechnique.h"
 
@@ -8,12 +9,15 @@ namespace Sparkfield
 
 void LineEmitter::rescale()
 {
-    const float factor = mEmitterScale.length();
-    mScaled.end = mLine.end * mEmitterScale;
+    // Each is held within the world's limit, so that the products of a position, and the distance as the increments
+    // add up, stay finite. The range is not: where it overflows, the draw between the two increments does without it.
+    const float factor = heldWithinLimit(mEmitterScale.length());
+    mScaled.end = heldWithinLimit(mLine.end * mEmitterScale);
     mScaled.length = mScaled.end.length();
-    mScaled.minIncrement = mLine.minIncrement * factor;
+    mScaled.minIncrement = heldWithinLimit(mLine.minIncrement * factor);
+    mScaled.maxIncrement = heldWithinLimit(mLine.maxIncrement * factor);
     mScaled.incrementRange = (mLine.maxIncrement - mLine.minIncrement) * factor;
-    mScaled.maxDeviation = mLine.maxDeviation * factor;
+    mScaled.maxDeviation = heldWithinLimit(mLine.maxDeviation * factor);
 }
 
 void LineEmitter::_notifyRescaled(const Ogre::Vector3& scale)
@@ -53,7 +57,7 @@ float LineEmitter::nextFraction()
     if (mProgress.atFirst)
         return 0;
 
-    mProgress.distance += mScaled.minIncrement + Ogre::Math::UnitRandom() * mScaled.incrementRange;
+    mProgress.distance += randomBetween(mScaled.minIncrement, mScaled.maxIncrement, mScaled.incrementRange);
     if (mProgress.distance >= mScaled.length)
         mProgress.pastEnd = true;
     return mScaled.length > 0 ? mProgress.distance / mScaled.length : 0;

@@ -1,5 +1,6 @@
 #include "ParticleEmitters/SparkfieldMeshInfo.h"
 
+#include "Model/SparkfieldLimits.h"
 #include "Model/SparkfieldRandom.h"
 #include "Model/SparkfieldResources.h"
 #include "ParticleEmitters/SparkfieldMeshReader.h"
@@ -78,14 +79,14 @@ void Triangle::computeSquaredArea()
 
 void Triangle::computeFaceNormal()
 {
-    faceNormal = (vertices[1] - vertices[0]).crossProduct(vertices[2] - vertices[0]).normalisedCopy();
+    faceNormal = unitCrossProduct(vertices[1] - vertices[0], vertices[2] - vertices[0]);
 }
 
 void Triangle::computeEdgeNormals()
 {
     // These depend on where the origin of the mesh lies, and effects rely on that.
     for (std::size_t edge = 0; edge < 3; ++edge)
-        edgeNormals[edge] = vertices[edge].crossProduct(vertices[cornerAfter(edge)]).normalisedCopy();
+        edgeNormals[edge] = unitCrossProduct(vertices[edge], vertices[cornerAfter(edge)]);
 }
 
 Ogre::Vector3 Triangle::randomSurfacePoint() const

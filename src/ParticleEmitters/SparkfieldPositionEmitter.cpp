@@ -33,7 +33,7 @@ void PositionEmitter::_initParticlePosition(Particle* particle)
         return ParticleEmitter::_initParticlePosition(particle);
 
     const std::size_t index = mRandomized ? randomIndex(mPositions.size()) : mNext++;
-    _place(*particle, getDerivedPosition() + mEmitterScale * mPositions[index]);
+    _place(*particle, getDerivedPosition() + _scaledPoint(mPositions[index]));
 }
 
 void PositionEmitter::copyAttributesTo(ParticleEmitter* emitter)

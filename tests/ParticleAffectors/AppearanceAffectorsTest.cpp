@@ -145,6 +145,28 @@ TEST_F(AppearanceAffectorsTest, GeometryRotatorTurnsTheEmittersOrientationAboutA
     }
 }
 
+TEST_F(AppearanceAffectorsTest, ARotationBringsAnOrientationPastTheWorldsLimitBackButNeverFurther)
+{
+    // An axis shorter than 1 shrinks what it turns, and a longer one stretches it. The square length is 1e16 at first.
+    VisualParticle subject = aged(0);
+    subject.orientation = Ogre::Quaternion(1e8f, 0, 0, 0);
+    const std::tuple<std::string, std::string, Ogre::Vector3, bool> cases[] = {
+        {"GeometryRotator", "rotation_axis 0 0.5 0\n rotation_speed 1", {0, 0.5f, 0}, true},
+        {"GeometryRotator", "rotation_axis 0 2 0\n rotation_speed 1", {0, 2, 0}, false},
+        {"GeometryRotator", "rotation_axis 0 0.5 0\n rotation_speed 3e38", {0, 0.5f, 0}, false}, // Turns into NaN.
+        {"Vortex", "rotation_axis 0 0.5 0\n rotation_speed 1", {0, 0.5f, 0}, true},
+        {"Vortex", "rotation_axis 0 2 0\n rotation_speed 1", {0, 2, 0}, false},
+    };
+    for (const auto& [type, settings, axis, taken] : cases)
+    {
+        use(type, settings);
+        const Ogre::Quaternion turned = affected(subject, 2).orientation;
+        const Ogre::Quaternion expected =
+            taken ? Ogre::Quaternion(Ogre::Radian(2), axis) * subject.orientation : subject.orientation;
+        EXPECT_EQ(turned, expected) << type << " with " << settings;
+    }
+}
+
 TEST_F(AppearanceAffectorsTest, GeometryRotatorWithoutAnAxisTumblesEachParticleItsOwnWay)
 {
     use("GeometryRotator", "rotation_axis 0 1 0\n rotation_speed 3", burst(20));

@@ -1,5 +1,7 @@
 #include "ParticleEmitters/EmitterFixture.h"
 
+#include "SparkfieldMath.h"
+
 namespace Sparkfield::Testing
 {
 
@@ -173,19 +175,32 @@ TEST_F(EmitterShapesTest, ExtremeValuesDoNoHarm)
 {
     makeSquareMesh("Square", 10);
     const std::pair<std::string, std::string> cases[] = {
+        {"Point", "position 1e3 1e3 1e3"},
         {"Box", "box_width 3e38\n box_height -3e38"},
         {"SphereSurface", "radius 3e38"},
         {"Circle", "radius 3e38\n step 3e38\n emit_random false\n normal 3e38 -3e38 1e-38"},
         {"Line", "end 3e38 3e38 0\n min_increment -3e38\n max_increment 3e38\n max_deviation 3e38"},
+        {"Line", "end 1 0 0\n max_increment 1e38"}, // The increments of a frame add up past the largest float.
+        {"Position", "add_position 1e3 1e3 1e3\n position 1e3 1e3 1e3"},
         {"MeshSurface", "mesh_name Square\n mesh_surface_scale 1e37 1e37 1\n angle 3e38"},
         {"Vertex", "mesh_name Square\n number_of_segments 65535\n number_of_iterations 65535"},
     };
     for (const auto& [type, settings] : cases)
     {
-        playEmitter(type, settings + "\n auto_direction true\n emission_rate 10\n velocity 1");
-        step(1, 4);
-        queue();
-        EXPECT_THAT(particles(), testing::Not(testing::IsEmpty())) << type;
+        // Each also in a turned system whose scale makes every point of the shape past the largest float.
+        for (const char* scale : {"1", "3e38", "-3e38"})
+        {
+            playEmitter(type, settings + "\n auto_direction true\n emission_rate 10\n velocity 1");
+            node->yaw(Ogre::Degree(30));
+            system->setScale(Ogre::Vector3(std::stof(scale)));
+            step(1, 4);
+            queue();
+            EXPECT_THAT(particles(), testing::Not(testing::IsEmpty())) << type;
+            const auto isSound = [](const VisualParticle* each)
+            { return isFinite(each->position) && isFinite(each->originalPosition) && isFinite(each->direction); };
+            EXPECT_THAT(particles(), testing::Each(testing::Truly(isSound)))
+                << type << " with " << settings << " at a scale of " << scale;
+        }
     }
 }
 

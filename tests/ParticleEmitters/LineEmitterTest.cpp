@@ -55,6 +55,14 @@ TEST_F(LineEmitterTest, StepsOnceToItsEndAndTheLastFrameOvershoots)
     EXPECT_THAT(positions(), AreNear(steps({0, 1, 2, 3}, {5, 6, 7})));
 }
 
+TEST_F(LineEmitterTest, DrawsEachStepBetweenTheIncrementsThoughTheirRangeIsPastTheLargestFloat)
+{
+    // Both are held at the world's limit, and half way between them is no step at all.
+    playEmitter("Line", "end 0 100 0\n min_increment -3e38\n max_increment 3e38\n emission_rate 3");
+    update(1);
+    EXPECT_THAT(positions(), AreNear(Points(3, {0, 0, 0})));
+}
+
 TEST_F(LineEmitterTest, EverySetterTakesEffectAtOnce)
 {
     auto& line = playEmitter<LineEmitter>("Line");
