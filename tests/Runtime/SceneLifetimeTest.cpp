@@ -67,36 +67,27 @@ TEST_F(SceneLifetimeTest, ASystemWhoseSceneIsDestroyedByItsLastListenerForgetsIt
     }
 }
 
-TEST_F(SceneLifetimeTest, ASystemOnANodeOfADestroyedSceneLeavesItAndPlaysOnElsewhere)
+TEST_F(SceneLifetimeTest, ASystemOfAnotherSceneLeavesADestroyedScenesNodeAndPlaysOnElsewhere)
 {
     define(inTechnique(gun("emission_rate 10")));
     Ogre::SceneManager* doomed = newScene();
     ParticleSystem* visitor = hang("Visitor", "Test", scene, doomed);
+    ParticleSystem* own = hang("Own", "Test", doomed, doomed);
     step(0.1f);
-    EventProbe probe(visitor);
+    EventProbe visitorProbe(visitor);
+    EventProbe ownProbe(own);
+    ownProbe.once(EVENT_ATTACHED, [&] { doomed->getRootSceneNode()->attachObject(own); }); // Keeps it on a node.
 
     engine.root().destroySceneManager(doomed);
+    EXPECT_THAT(ownProbe.take(), testing::ElementsAre(EVENT_DELETING));
     EXPECT_FALSE(visitor->isAttached());
-    EXPECT_THAT(probe.take(), testing::IsEmpty()); // OGRE is in the middle of destroying the scene.
+    EXPECT_THAT(visitorProbe.take(), testing::IsEmpty()); // OGRE was in the middle of destroying the scene.
     step(0.1f);
-    EXPECT_THAT(probe.take(), testing::ElementsAre(EVENT_ATTACHING, EVENT_ATTACHED));
+    EXPECT_THAT(visitorProbe.take(), testing::ElementsAre(EVENT_ATTACHING, EVENT_ATTACHED));
 
     scene->getRootSceneNode()->createChildSceneNode()->attachObject(visitor);
     step(0.1f, 2);
     EXPECT_FLOAT_EQ(visitor->getTimeElapsedSinceStart(), 0.3f);
-}
-
-TEST_F(SceneLifetimeTest, ASystemOfADestroyedSceneHearsOnlyThatItIsDeleted)
-{
-    define(inTechnique(gun("emission_rate 10")));
-    Ogre::SceneManager* doomed = newScene();
-    ParticleSystem* own = hang("Own", "Test", doomed, doomed);
-    step(0.1f);
-    EventProbe probe(own);
-    probe.once(EVENT_ATTACHED,
-               [&] { doomed->getRootSceneNode()->attachObject(own); }); // A host that keeps it on a node
-    engine.root().destroySceneManager(doomed);
-    EXPECT_THAT(probe.take(), testing::ElementsAre(EVENT_DELETING));
     engine.root().unloadPlugin(Engine::PLUGIN); // Which stops watching every scene that is left.
 }
 
