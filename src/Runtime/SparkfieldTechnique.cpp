@@ -3,6 +3,7 @@
 #include "SparkfieldTechnique.h"
 
 #include "Model/SparkfieldBits.h"
+#include "Model/SparkfieldLimits.h"
 #include "Model/SparkfieldResources.h"
 #include "Model/SparkfieldSoftMaterial.h"
 #include "SparkfieldMath.h"
@@ -48,8 +49,9 @@ const Ogre::Vector3& ParticleTechnique::getDerivedPosition()
     else if (ParticleSystem* system = mParentSystem)
     {
         // Asked for several times in every update, nearly always with the same place.
+        // The offset is held within the world's limit, so that turning it stays finite whatever the scale.
         const Placement placement{system->getDerivedPosition(), system->getDerivedOrientation(),
-                                  mSettings.systemScale * position};
+                                  heldWithinLimit(mSettings.systemScale * position)};
         const auto isKept = [&](const Placement& kept)
         {
             return sameBits(placement.origin, kept.origin) && sameBits(placement.orientation, kept.orientation) &&

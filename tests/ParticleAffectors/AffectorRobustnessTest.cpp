@@ -8,6 +8,8 @@
 #include "ParticleAffectors/SparkfieldVortexAffector.h"
 #include "SparkfieldMath.h"
 
+#include <tuple>
+
 namespace Sparkfield::Testing
 {
 
@@ -57,16 +59,18 @@ const std::pair<std::string, std::string> TYPES[] = {
 
 /// The settings of the system, and those of its emitter, that reach every particle; # stands for the number. A random
 /// value from -3e38 to 3e38 spans more than the largest float.
-const std::pair<std::string, std::string> SOURCES[] = {
-    {"", "velocity #"},
-    {"", "velocity dyn_random\n{\nmin -3e38\nmax #\n}"},
-    {"", "all_particle_dimensions dyn_random\n{\nmin -3e38\nmax #\n}"},
-    {"", "particle_width dyn_random\n{\nmin -3e38\nmax #\n}"},
-    {"", "start_colour_range -3e38 0 0 0\n end_colour_range # 0 0 0"},
-    {"scale_velocity #", ""},
-    {"scale # # #", ""},
-    {"scale # # #", "all_particle_dimensions 2"},
-    {"scale # # #", "particle_width 2"},
+/// Settings of the system, of its technique and of the technique's emitter.
+const std::tuple<std::string, std::string, std::string> SOURCES[] = {
+    {"", "", "velocity #"},
+    {"", "", "velocity dyn_random\n{\nmin -3e38\nmax #\n}"},
+    {"", "", "all_particle_dimensions dyn_random\n{\nmin -3e38\nmax #\n}"},
+    {"", "", "particle_width dyn_random\n{\nmin -3e38\nmax #\n}"},
+    {"", "", "start_colour_range -3e38 0 0 0\n end_colour_range # 0 0 0"},
+    {"scale_velocity #", "", ""},
+    {"scale # # #", "", ""},
+    {"scale # # #", "", "all_particle_dimensions 2"},
+    {"scale # # #", "", "particle_width 2"},
+    {"scale # # #", "position 1e3 1e3 1e3", ""},
 };
 
 std::string filledIn(const std::string& settings, const std::string& number)
@@ -115,15 +119,15 @@ TEST_F(AffectorRobustnessTest, ExtremeValuesLeaveParticlesFiniteAndNeitherAbortN
     }
 }
 
-TEST_F(AffectorRobustnessTest, ExtremeSettingsOfTheSystemAndItsEmitterLeaveParticlesFinite)
+TEST_F(AffectorRobustnessTest, ExtremeSettingsOfTheSystemItsTechniqueAndItsEmitterLeaveParticlesFinite)
 {
-    for (const auto& [systemSettings, emitterSettings] : SOURCES)
+    for (const auto& [systemSettings, techniqueSettings, emitterSettings] : SOURCES)
     {
         for (const char* number : {"1e-44", "3e38", "-3e38"})
         {
             const std::string script =
                 filledIn(systemSettings, number) + "\n" +
-                section("technique", "renderer Billboard {\n}\n" +
+                section("technique", techniqueSettings + "\nrenderer Billboard {\n}\n" +
                                          burst(3, "time_to_live 3e38\n" + filledIn(emitterSettings, number)));
             play(inSystem(script));
             step(0.1f, 5);
