@@ -9,9 +9,11 @@
 #include "SparkfieldSystemFactory.h"
 #include "SparkfieldSystemManager.h"
 
+#include <OgreEntity.h>
 #include <OgreRoot.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
+#include <OgreTagPoint.h>
 
 #include <limits>
 
@@ -31,10 +33,21 @@ void refreshFromTheTop(Ogre::Node* node)
     node->Ogre::Node::_update(false, true);
 }
 
-/// A node that is being emptied or destroyed keeps an object listed while it lets go of it.
+/// The entity on one of whose bones the object is, or null.
+const Ogre::Entity* entityOfBone(const Ogre::MovableObject& object)
+{
+    return object.isParentTagPoint() ? static_cast<const Ogre::TagPoint*>(object.getParentNode())->getParentEntity()
+                                     : nullptr;
+}
+
+/// A node that is being emptied or destroyed keeps an object listed while it lets go of it. An entity does so whenever
+/// it lets go of what is on a bone.
 bool isStillListed(const Ogre::MovableObject& object)
 {
-    const Ogre::SceneNode* node = object.isParentTagPoint() ? nullptr : object.getParentSceneNode();
+    if (const Ogre::Entity* entity = entityOfBone(object))
+        return std::ranges::count(entity->getAttachedObjects(), &object) > 0;
+
+    const Ogre::SceneNode* node = object.getParentSceneNode();
     return node && std::ranges::count(node->getAttachedObjects(), &object) > 0;
 }
 
