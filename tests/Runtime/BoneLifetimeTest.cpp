@@ -137,6 +137,54 @@ TEST_F(BoneLifetimeTest, ASystemOnABoneHearsOfItsDetachmentOnceOgreIsDoneWithThe
         }
 }
 
+/// Sees whether a system is still attached when its scene begins to tell of its end.
+struct EndWitness : Ogre::SceneManager::Listener
+{
+    EndWitness(Ogre::SceneManager* scene, ParticleSystem* system) : watched(system) { scene->addListener(this); }
+    void sceneManagerDestroyed(Ogre::SceneManager*) override { attachedAtEnd = watched->isAttached(); }
+
+    ParticleSystem* watched;
+    bool attachedAtEnd = true;
+};
+
+TEST_F(BoneLifetimeTest, ABoneIsWatchedThroughItsEntitysSceneWhetherOrNotTheEntityHasANode)
+{
+    for (const bool nodeLater : {false, true})
+        for (const bool ownScene : {false, true})
+        {
+            SCOPED_TRACE(std::string(nodeLater ? "the entity joins a node later" : "the entity has no node") + ", " +
+                         (ownScene ? "systems of the entity's scene" : "systems of another scene"));
+            Ogre::SceneManager* home = newScene();
+            Ogre::SceneManager* systems = ownScene ? home : scene;
+            Ogre::Entity* entity = makeEntity(home, false);
+            ParticleSystem* first = onBone("First", systems, entity, "Left");
+            const Link<ParticleSystem> other = onBone("Other", systems, entity, "Right");
+            if (nodeLater)
+                home->getRootSceneNode()->createChildSceneNode()->attachObject(entity);
+            step(0.1f, 5);
+
+            EndWitness witness(home, first);
+            EventProbe probe(first);
+            probe.once(EVENT_ATTACHED, [&] { manager().destroyParticleSystem(other.get(), systems); });
+            engine.root().destroySceneManager(home);
+            EXPECT_FALSE(witness.attachedAtEnd) << "It leaves before anything in the scene is destroyed.";
+            step(0.1f);
+            if (ownScene)
+            {
+                EXPECT_THAT(probe.take(), testing::ElementsAre(EVENT_DELETING)) << "It went with its scene.";
+                continue;
+            }
+
+            EXPECT_THAT(probe.take(), testing::ElementsAre(EVENT_ATTACHING, EVENT_ATTACHED));
+            EXPECT_FALSE(other);
+            scene->getRootSceneNode()->createChildSceneNode()->attachObject(first);
+            step(0.1f, 2);
+            EXPECT_GT(first->getNumberOfEmittedParticles(), 0u);
+            manager().destroyAllParticleSystems(scene);
+        }
+    engine.root().unloadPlugin(Engine::PLUGIN); // Which stops watching every scene that is left.
+}
+
 TEST_F(BoneLifetimeTest, AnEntityWithASkeletonIsQueuedWithWhatIsOnItsBones)
 {
     ParticleSystem* hanging = onBone("Hanging", scene, makeEntity(scene), "Left");
