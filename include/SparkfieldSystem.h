@@ -349,8 +349,8 @@ private:
 
     /// Ends the updates and the drawing for good.
     void retire();
-    /// For a scene whose destruction is beginning: the system takes itself off the scene's nodes, so that nothing of it
-    /// is made in there while OGRE destroys what is.
+    /// For a scene whose destruction is beginning: the system takes itself off the scene's nodes and the bones of its
+    /// entities, so that nothing of it is made in there while OGRE destroys what is.
     void leaveScene(const Ogre::SceneManager& scene);
     /// Everything of the destruction but freeing the memory, which may have to wait.
     void shutDown();
@@ -425,8 +425,8 @@ private:
     bool mFastForwardPostponed = false;
     bool mRetired = false;
     bool mShutDown = false;
-    /// Its node is about to go with its scene. The events of the detachment are owed, as they are when OGRE destroys a
-    /// node, or not told at all when the system goes with the scene too.
+    /// Its node or bone is about to go with its scene. The events of the detachment are owed, as they are when OGRE
+    /// destroys a node, or not told at all when the system goes with the scene too.
     bool mLeavingScene = false;
 };
 

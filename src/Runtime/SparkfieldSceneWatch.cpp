@@ -1,14 +1,27 @@
 #include "Runtime/SparkfieldSceneWatch.h"
 
+#include <typeinfo>
 #include <utility>
 
 namespace Sparkfield
 {
 
+namespace
+{
+
+/// Whether OGRE is destroying the scene, which it never tells a listener that is added meanwhile. It tells them from
+/// the destructor of the abstract base, and during that the scene's type is the base's.
+bool isEnding(const Ogre::SceneManager& scene)
+{
+    return typeid(scene) == typeid(Ogre::SceneManager);
+}
+
+} // namespace
+
 SceneWatch* SceneWatch::of(Ogre::SceneManager* scene)
 {
     SceneWatches* watches = SceneWatches::sInstalled;
-    return scene && watches ? &watches->watch(*scene) : nullptr;
+    return scene && watches && !isEnding(*scene) ? &watches->watch(*scene) : nullptr;
 }
 
 void SceneWatch::sceneManagerDestroyed(Ogre::SceneManager*)

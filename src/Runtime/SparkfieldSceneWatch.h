@@ -23,7 +23,8 @@ public:
     SceneWatch(const SceneWatch&) = delete;
     SceneWatch& operator=(const SceneWatch&) = delete;
 
-    /// The watch of a scene, begun on first use. Null for null, and while the plug-in is not installed.
+    /// The watch of a scene, begun on first use. Null for null, for a scene that OGRE is destroying, and while the
+    /// plug-in is not installed.
     static SceneWatch* of(Ogre::SceneManager* scene);
     /// The scene that a link leads to; null once its end has begun.
     static Ogre::SceneManager* sceneOf(const Link<SceneWatch>& link) { return link ? &link->mScene : nullptr; }

@@ -9,10 +9,13 @@
 #include "SparkfieldSystemFactory.h"
 #include "SparkfieldSystemManager.h"
 
+#include <OgreEntity.h>
 #include <OgreRoot.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
+#include <OgreTagPoint.h>
 
+#include <array>
 #include <limits>
 
 namespace Sparkfield
@@ -31,11 +34,31 @@ void refreshFromTheTop(Ogre::Node* node)
     node->Ogre::Node::_update(false, true);
 }
 
-/// A node that is being emptied or destroyed keeps an object listed while it lets go of it.
+/// The entity on one of whose bones the object is, or null.
+const Ogre::Entity* entityOfBone(const Ogre::MovableObject& object)
+{
+    return object.isParentTagPoint() ? static_cast<const Ogre::TagPoint*>(object.getParentNode())->getParentEntity()
+                                     : nullptr;
+}
+
+/// A node that is being emptied or destroyed keeps an object listed while it lets go of it. An entity does so whenever
+/// it lets go of what is on a bone.
 bool isStillListed(const Ogre::MovableObject& object)
 {
-    const Ogre::SceneNode* node = object.isParentTagPoint() ? nullptr : object.getParentSceneNode();
+    if (const Ogre::Entity* entity = entityOfBone(object))
+        return std::ranges::count(entity->getAttachedObjects(), &object) > 0;
+
+    const Ogre::SceneNode* node = object.getParentSceneNode();
     return node && std::ranges::count(node->getAttachedObjects(), &object) > 0;
+}
+
+/// The scenes whose end takes the object's place away: that of its node, and that of the entity whose bone it is on,
+/// which need not have a node yet.
+std::array<Ogre::SceneManager*, 2> scenesOfPlace(const Ogre::MovableObject& object)
+{
+    const Ogre::SceneNode* node = object.getParentSceneNode();
+    const Ogre::Entity* entity = entityOfBone(object);
+    return {node ? node->getCreator() : nullptr, entity ? entity->_getManager() : nullptr};
 }
 
 } // namespace
@@ -447,8 +470,7 @@ void ParticleSystem::_notifyManager(Ogre::SceneManager* sceneManager)
 
 void ParticleSystem::leaveScene(const Ogre::SceneManager& scene)
 {
-    const Ogre::SceneNode* node = getParentSceneNode();
-    if (!node || node->getCreator() != &scene)
+    if (std::ranges::count(scenesOfPlace(*this), &scene) == 0)
         return;
 
     const ScopedFlag leaving(mLeavingScene);
@@ -469,8 +491,8 @@ void ParticleSystem::_notifyAttached(Ogre::Node* parent, bool isTagPoint)
 
     report(EVENT_ATTACHING);
     Ogre::MovableObject::_notifyAttached(parent, isTagPoint);
-    if (const Ogre::SceneNode* node = getParentSceneNode())
-        SceneWatch::of(node->getCreator()); // Its end takes the system off the node before anything is destroyed.
+    for (Ogre::SceneManager* scene : scenesOfPlace(*this))
+        SceneWatch::of(scene); // Its end takes the system off its place before anything is destroyed.
     // OGRE dates the list by a counter of the scene, which in another scene may match by chance.
     mLightList.clear();
     mLightListUpdated = std::numeric_limits<Ogre::ulong>::max();

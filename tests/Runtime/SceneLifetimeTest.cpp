@@ -1,6 +1,7 @@
 #include "support/Fixture.h"
 #include "support/Probes.h"
 
+#include <OgreEntity.h>
 #include <OgreRoot.h>
 
 namespace Sparkfield::Testing
@@ -197,6 +198,52 @@ TEST_F(SceneLifetimeTest, NothingIsMadeInASceneWhileItIsDestroyed)
                 engine.root().destroySceneManager(home);
             EXPECT_EQ(ControllerCensus::count(), controllers);
         }
+}
+
+/// Acts on a scene while it tells its listeners of its end.
+struct EndListener : Ogre::SceneManager::Listener
+{
+    explicit EndListener(std::function<void()> act) : action(std::move(act)) {}
+    void sceneManagerDestroyed(Ogre::SceneManager*) override { action(); }
+
+    std::function<void()> action;
+};
+
+TEST_F(SceneLifetimeTest, ASystemAttachedToASceneThatIsTellingOfItsEndBehavesAsIfTheSceneWereGone)
+{
+    makeSkeletalMesh("Skeletal.mesh", {"Root"});
+    define(inTechnique(gun("emission_rate 10")));
+    ParticleSystem* visitor = manager().createParticleSystem("Visitor", "Test", scene);
+    Ogre::SceneManager* doomed = nullptr;
+    Ogre::Entity* entity = nullptr;
+    const std::vector<std::pair<std::string, std::function<void()>>> lateUses{
+        {"to one of its nodes", [&] { doomed->getRootSceneNode()->attachObject(visitor); }},
+        {"to a bone of one of its entities", [&] { entity->attachObjectToBone("Root", visitor); }},
+        {"by being made in it",
+         [&] { EXPECT_EQ(manager().createParticleSystem("Late", "Test", doomed)->getSceneManager(), nullptr); }},
+    };
+    for (const auto& [how, use] : lateUses)
+        for (const bool watchedBefore : {true, false})
+        {
+            SCOPED_TRACE(how + (watchedBefore ? ", once the scene is watched" : ", as the scene's first use"));
+            doomed = newScene();
+            entity = doomed->createEntity("Skeletal.mesh");
+            if (watchedBefore)
+                hang("Own", "Test", doomed, doomed);
+            EndListener late(use);
+            doomed->addListener(&late);
+            engine.root().destroySceneManager(doomed);
+            EXPECT_FALSE(visitor->isAttached());
+
+            // Without AddressSanitizer the next scene is often made at the same address, where it has to be watched.
+            Ogre::SceneManager* next = newScene();
+            ParticleSystem* resident = hang("Resident", "Test", next, next);
+            EventProbe probe(resident);
+            probe.once(EVENT_DELETING, [&] { EXPECT_EQ(resident->getSceneManager(), nullptr); });
+            engine.root().destroySceneManager(next);
+            EXPECT_THAT(probe.take(), testing::ElementsAre(EVENT_DELETING));
+        }
+    engine.root().unloadPlugin(Engine::PLUGIN); // Which stops watching every scene that is left.
 }
 
 } // namespace

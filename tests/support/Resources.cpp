@@ -1,9 +1,13 @@
 #include "support/Resources.h"
 
+#include <OgreBone.h>
 #include <OgreImage.h>
 #include <OgreManualObject.h>
 #include <OgreMaterialManager.h>
 #include <OgreMesh.h>
+#include <OgreSkeleton.h>
+#include <OgreSkeletonManager.h>
+#include <OgreSubMesh.h>
 #include <OgreTechnique.h>
 #include <OgreTextureManager.h>
 
@@ -72,6 +76,31 @@ Ogre::MeshPtr makeSquareMesh(const std::string& name, float side, const std::str
 {
     const float h = side / 2;
     return makeMesh(name, {{-h, -h, 0}, {h, -h, 0}, {h, h, 0}, {-h, -h, 0}, {h, h, 0}, {-h, h, 0}}, material);
+}
+
+Ogre::MeshPtr makeSkeletalMesh(const std::string& name, const std::vector<std::string>& bones)
+{
+    // Only a skeleton that is loaded frees its bones, and one made in code loads without a file.
+    constexpr bool manual = true;
+    Ogre::SkeletonPtr skeleton =
+        Ogre::SkeletonManager::getSingleton().create(name + ".skeleton", Ogre::RGN_DEFAULT, manual);
+    skeleton->load();
+    Ogre::Bone* root = skeleton->createBone(bones.at(0));
+    for (std::size_t i = 1; i < bones.size(); ++i)
+    {
+        Ogre::Bone* bone = skeleton->createBone(bones[i]);
+        bone->setPosition(0, float(i), 0);
+        root->addChild(bone);
+    }
+    skeleton->setBindingPose();
+
+    Ogre::MeshPtr mesh = makeSquareMesh(name, 10);
+    for (Ogre::SubMesh* part : mesh->getSubMeshes())
+        for (std::size_t vertex = 0; vertex < part->vertexData->vertexCount; ++vertex)
+            part->addBoneAssignment({static_cast<unsigned>(vertex), root->getHandle(), 1});
+    mesh->_notifySkeleton(skeleton);
+    mesh->_compileBoneAssignments();
+    return mesh;
 }
 
 } // namespace Sparkfield::Testing

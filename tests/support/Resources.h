@@ -27,4 +27,8 @@ Ogre::MeshPtr makeMesh(const std::string& name, const std::vector<Ogre::Vector3>
 /// A square about the origin that faces +z.
 Ogre::MeshPtr makeSquareMesh(const std::string& name, float side, const std::string& material = "BaseWhite");
 
+/// A square of side 10, as above, on a skeleton of its own with these bones: the first is the root, and the others hang
+/// from it, each one unit above the one before. Every vertex follows the root. Entities of it take objects on bones.
+Ogre::MeshPtr makeSkeletalMesh(const std::string& name, const std::vector<std::string>& bones);
+
 } // namespace Sparkfield::Testing
