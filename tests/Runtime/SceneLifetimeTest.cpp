@@ -33,11 +33,14 @@ protected:
     std::vector<std::pair<std::string, std::string>> makers()
     {
         makeSquareMesh("Square.mesh", 10);
+        define(section("system Inner", section("technique", "visual_particle_quota 3\n" + section("renderer Light") +
+                                                                gun("emission_rate 10"))));
         return {
             {"Light", section("renderer Light")},
             {"Entity", section("renderer Entity", "mesh_name Square.mesh")},
             {"RibbonTrail", section("renderer RibbonTrail")},
             {"Beam", section("renderer Beam")},
+            {"emitted systems", volley("", 2, "emits system_particle Inner")},
             {"a decoration", section("extern SceneDecorator", "mesh_name Square.mesh")},
         };
     }
