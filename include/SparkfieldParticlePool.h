@@ -132,7 +132,8 @@ public:
     void _forgetEmitter(const ParticleEmitter* emitter);
     /// Drops a pooled system that someone else is destroying.
     void _forgetSystem(ParticleSystem* system);
-    /// Hangs the nodes of the pooled systems under the owner's new node. False when one could not follow.
+    /// Hangs the nodes of the pooled systems under the owner's new node, and gives a new one there to each system whose
+    /// node is gone. False when one could not follow.
     bool _moveSystemsUnder(Ogre::SceneNode* node);
 
 private:
@@ -190,6 +191,8 @@ private:
     void forEachPooledParticle(Visit visit);
     Particle* firstFrom(std::size_t partIndex);
     void notifyParticlesGone();
+    /// Null for a system that is not pooled here.
+    Ogre::SceneNode* nodeOfPooled(const ParticleSystem& system) const;
 
     void _increaseVisualParticlePool(std::size_t missing, const std::vector<ParticleBehaviour*>& behaviours);
     void _increaseParticleEmitterPool(std::size_t missing, const std::vector<ParticleBehaviour*>& behaviours,

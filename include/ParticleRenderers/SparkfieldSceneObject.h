@@ -25,7 +25,8 @@ public:
     void attach(Ogre::MovableObject* object);
     /// Hands the object to the caller; null when it is gone.
     Ogre::MovableObject* releaseObject();
-    void moveUnder(Ogre::SceneNode* parent) { mNode.moveUnder(parent); }
+    /// Hangs the node under another parent. False when it could not, and when someone else has destroyed the object.
+    bool moveUnder(Ogre::SceneNode* parent) { return mNode.moveUnder(parent) && !mObjectLost; }
 
     /// Each is null once it is gone.
     Ogre::SceneNode* getNode() const { return mNode.get(); }
@@ -47,6 +48,7 @@ private:
 
     OwnedNode mNode;
     Ogre::MovableObject* mObject = nullptr;
+    bool mObjectLost = false;
     bool mVisible = false;
     bool mConcealed = false;
 };

@@ -106,6 +106,8 @@ private:
     template <class Visit>
     void forEachObject(Visit visit);
     void followSystem();
+    /// False when one of them could not follow, because it is gone.
+    bool moveSlotsUnder(Ogre::SceneNode* parent);
     void concealUnlessQueued();
     Ogre::SceneNode* getSystemNode() const;
 

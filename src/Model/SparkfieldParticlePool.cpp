@@ -5,6 +5,8 @@
 #include "SparkfieldSystemManager.h"
 #include "SparkfieldTechnique.h"
 
+#include <OgreSceneNode.h>
+
 #include <set>
 
 namespace Sparkfield
@@ -298,10 +300,33 @@ void ParticlePool::_forgetSystem(ParticleSystem* system)
 
 bool ParticlePool::_moveSystemsUnder(Ogre::SceneNode* node)
 {
+    // A clear of the nodes' scene destroys them but not the systems, which are of the owner's scene. They get new
+    // nodes, and are attached only after the walk, since attaching reaches their listeners.
+    std::vector<ParticleSystem*> homeless;
     bool followed = true;
     for (const Copy& copy : namedPart(ParticleType::System)->copies)
-        followed &= copy.node->moveUnder(node);
+    {
+        if (node && !*copy.node)
+        {
+            copy.node->reset(node->createChildSceneNode());
+            homeless.push_back(static_cast<ParticleSystem*>(copy.particle));
+        }
+        else
+            followed &= copy.node->moveUnder(node);
+    }
+
+    for (ParticleSystem* system : homeless)
+        if (Ogre::SceneNode* home = nodeOfPooled(*system); home && !system->isAttached())
+            home->attachObject(system);
     return followed;
+}
+
+Ogre::SceneNode* ParticlePool::nodeOfPooled(const ParticleSystem& system) const
+{
+    for (const Copy& copy : namedPart(ParticleType::System)->copies)
+        if (copy.particle == &system)
+            return copy.node->get();
+    return nullptr;
 }
 
 } // namespace Sparkfield

@@ -70,6 +70,11 @@ void BeamRenderer::makeChainSlots(ParticleTechnique& technique)
     mSpline.clear();
     for (std::size_t point = 0; point < getNumberOfSegments() + 2; ++point)
         mSpline.addPoint(Ogre::Vector3::ZERO);
+
+    // Beams are handed out at emission, so particles that outlive the chains, as on a move to another scene, get
+    // theirs here.
+    for (VisualParticle* particle : technique._getParticlePool()->getVisualParticlesList())
+        particleEmitted(&technique, particle);
 }
 
 float BeamRenderer::defaultWidthOf(const ParticleTechnique& technique) const

@@ -13,7 +13,7 @@ void SceneObject::reset(Ogre::SceneNode* node)
     if (Ogre::MovableObject* object = releaseObject())
         object->_getManager()->destroyMovableObject(object);
     mNode.reset(node);
-    mVisible = mConcealed = false;
+    mObjectLost = mVisible = mConcealed = false;
 }
 
 void SceneObject::attach(Ogre::MovableObject* object)
@@ -57,6 +57,7 @@ void SceneObject::showOrHide()
 void SceneObject::objectDestroyed(Ogre::MovableObject*)
 {
     mObject = nullptr;
+    mObjectLost = true;
     if (onObjectLost)
         onObjectLost();
 }

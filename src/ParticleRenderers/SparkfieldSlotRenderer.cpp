@@ -191,13 +191,25 @@ void SlotRenderer::followSystem()
     else if (std::exchange(mParent, parent) != parent)
     {
         _makeNodesVisible(false);
-        if (mShared.getNode())
-            mShared.moveUnder(parent);
-        else
-            for (const auto& slot : mSlots)
-                slot->scene.moveUnder(parent);
+        if (!moveSlotsUnder(parent) && parent)
+        {
+            // Some are gone, as after a clear of their scene, which tells nobody. The next update makes all anew.
+            releaseSlots();
+            setRendererInitialised(false);
+        }
     }
     concealUnlessQueued();
+}
+
+bool SlotRenderer::moveSlotsUnder(Ogre::SceneNode* parent)
+{
+    if (mShared.getNode())
+        return mShared.moveUnder(parent);
+
+    bool followed = true;
+    for (const auto& slot : mSlots)
+        followed &= slot->scene.moveUnder(parent);
+    return followed;
 }
 
 bool SlotRenderer::isPassedOver() const

@@ -52,6 +52,22 @@ TEST_F(BeamRendererTest, PointsDriftToTheirTargetsAndCarryOverToTheNextParticle)
     EXPECT_THAT(beam().points.at(1).current, Near(45, 0, 0));
 }
 
+TEST_F(BeamRendererTest, AParticleThatOutlivesTheChainsGetsABeamOfTheNewOnes)
+{
+    playBeam("");
+    update(0.1f);
+    Ogre::SceneManager* elsewhere = engine.root().createSceneManager();
+    system->detachFromParent();
+    elsewhere->getRootSceneNode()->attachObject(system);
+    update(0.1f);
+
+    const auto moved = objectsIn<Ogre::BillboardChain>(elsewhere, "BillboardChain");
+    ASSERT_EQ(moved.size(), 1u);
+    ASSERT_NE(particle().visualData, nullptr);
+    EXPECT_EQ(moved[0]->getChainElement(beam().chainIndex, 0).width, technique()->getDefaultWidth());
+    engine.root().destroySceneManager(elsewhere);
+}
+
 TEST_F(BeamRendererTest, DrawsNewTargetsAtEachIntervalScaledAndAtRightAngles)
 {
     playBeam("beam_deviation 10\nnumber_of_segments 1\nbeam_jump_segments true");

@@ -1,4 +1,5 @@
 #include "Batches.h"
+#include "support/Probes.h"
 #include "support/RenderFixture.h"
 
 #include "ParticleRenderers/SparkfieldBillboardRenderer.h"
@@ -77,6 +78,28 @@ TEST_P(SetRendererPictureTest, ShowsPlaceSizeAndColourInTheFrameOfTheMove)
     system->setScale({0.5f, 2, 1});
     picture = render(0.25f);
     EXPECT_EQ(picture.areaOf(Colour(0, 0.5f, 1)), around(50, -40, 20, 40));
+}
+
+TEST_P(SetRendererPictureTest, ShowsAgainOnANewNodeOfTheSceneThatWasClearedUnderIt)
+{
+    // clearScene destroys the system's node and tells nobody. The batch is none of the scene's objects, and survives.
+    define(inTechnique("material Flat\ndefault_particle_width 40\ndefault_particle_height 20\n"
+                       "default_particle_depth 10\n" +
+                       section("renderer " + GetParam())));
+    Ogre::SceneManager* home = engine.root().createSceneManager();
+    system = manager().createParticleSystem("Visitor", "Test", home);
+    scene->getRootSceneNode()->createChildSceneNode()->attachObject(system);
+    system->start();
+    step(0.01f, 2);
+    add({0, 40, 0}, Colour::Red);
+    EXPECT_EQ(render().areaOf(Colour::Red), around(0, 40, 40, 20));
+
+    scene->clearScene();
+    scene->getRootSceneNode()->createChildSceneNode(Ogre::Vector3(0, 0, 1000))->attachObject(camera);
+    EXPECT_EQ(render().drawnCount(), 0);
+    scene->getRootSceneNode()->createChildSceneNode()->attachObject(system);
+    EXPECT_EQ(render().areaOf(Colour::Red), around(0, 40, 40, 20));
+    engine.root().destroySceneManager(home);
 }
 
 TEST_P(SetRendererPictureTest, DrawsAnEmittedTechniqueAlsoAfterAMoveToAnotherNode)

@@ -280,6 +280,61 @@ TEST_P(SlotRendererTest, SurvivesWhateverOgreDestroysFirst)
     step(0.1f);
 }
 
+TEST_P(SlotRendererTest, ShowsAgainOnItsNextNodeAfterTheHostDestroyedItsObjectsOrNodes)
+{
+    const std::vector<std::pair<std::string, std::function<void()>>> losses{
+        {"objects",
+         [&]
+         {
+             for (Ogre::MovableObject* object : objectsIn(scene, GetParam().ogreType))
+                 if (object->getParentNode() && object->getParentNode()->getName().starts_with("Sparkfield"))
+                     scene->destroyMovableObject(object);
+         }},
+        {"nodes", [&] { node->removeAndDestroyAllChildren(); }},
+    };
+    for (const auto& [what, lose] : losses)
+    {
+        SCOPED_TRACE(what);
+        playAndFly(inTechnique(drawing()));
+        lose();
+        EXPECT_FALSE(shows());
+
+        system->detachFromParent();
+        node = scene->getRootSceneNode()->createChildSceneNode();
+        node->attachObject(system);
+        EXPECT_TRUE(shows());
+        manager().destroyParticleSystem(system, scene);
+    }
+}
+
+TEST_P(SlotRendererTest, ShowsAgainWhenItComesBackToTheSceneThatWasClearedUnderIt)
+{
+    // clearScene destroys every object and node of this scene, and tells nobody. A system of another scene survives.
+    define(inTechnique(drawing()));
+    Ogre::SceneManager* home = engine.root().createSceneManager();
+    system = manager().createParticleSystem("Visitor", "Test", home);
+    scene->getRootSceneNode()->createChildSceneNode()->attachObject(system);
+    system->start();
+    step(0.1f, 4);
+    ASSERT_TRUE(shows());
+
+    scene->clearScene();
+    buildWall();
+    scene->getRootSceneNode()->createChildSceneNode(Ogre::Vector3(0, 0, 1000))->attachObject(camera);
+    EXPECT_FALSE(shows());
+
+    scene->getRootSceneNode()->createChildSceneNode()->attachObject(system);
+    step(0.1f, 2);
+    // On the particle's way from the new node, which a beam follows one element short, and drifting.
+    const Area drawn = render(0.01f).drawnArea();
+    const float x = particle().position.x;
+    EXPECT_LE(drawn.left, x);
+    EXPECT_GE(drawn.right, x / 2);
+    EXPECT_LE(drawn.bottom, 0);
+    EXPECT_GE(drawn.top, 0);
+    engine.root().destroySceneManager(home);
+}
+
 TEST_P(SlotRendererTest, CanBeReplacedWhenTheLevelChanges)
 {
     playAndFly(

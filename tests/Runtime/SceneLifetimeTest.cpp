@@ -4,6 +4,8 @@
 #include <OgreEntity.h>
 #include <OgreRoot.h>
 
+#include <map>
+
 namespace Sparkfield::Testing
 {
 namespace
@@ -25,6 +27,33 @@ protected:
         host->getRootSceneNode()->createChildSceneNode()->attachObject(hanging);
         hanging->start();
         return hanging;
+    }
+
+    /// Each effect that makes OGRE objects or nodes in the scene of its system's node, at most three of a kind.
+    std::vector<std::pair<std::string, std::string>> makers()
+    {
+        makeSquareMesh("Square.mesh", 10);
+        define(section("system Inner", section("technique", "visual_particle_quota 3\n" + section("renderer Light") +
+                                                                gun("emission_rate 10"))));
+        return {
+            {"Light", section("renderer Light")},
+            {"Entity", section("renderer Entity", "mesh_name Square.mesh")},
+            {"RibbonTrail", section("renderer RibbonTrail")},
+            {"Beam", section("renderer Beam")},
+            {"emitted systems", volley("", 2, "emits system_particle Inner")},
+            {"a decoration", section("extern SceneDecorator", "mesh_name Square.mesh")},
+        };
+    }
+
+    /// The objects of the types that the library makes, in the scenes, by type and by whether they are in the scene.
+    static std::map<std::string, std::size_t> census(const std::vector<Ogre::SceneManager*>& scenes)
+    {
+        std::map<std::string, std::size_t> counts;
+        for (Ogre::SceneManager* each : scenes)
+            for (const char* type : {"BillboardChain", "Entity", "Light", "RibbonTrail", "SFParticleSystem"})
+                for (const auto& [name, object] : each->getMovableObjects(type))
+                    ++counts[type + std::string(object->isInScene() ? "" : ", out of the scene")];
+        return counts;
     }
 };
 
@@ -244,6 +273,59 @@ TEST_F(SceneLifetimeTest, ASystemAttachedToASceneThatIsTellingOfItsEndBehavesAsI
             EXPECT_THAT(probe.take(), testing::ElementsAre(EVENT_DELETING));
         }
     engine.root().unloadPlugin(Engine::PLUGIN); // Which stops watching every scene that is left.
+}
+
+// clearScene tells no listener, and destroys every movable object and node of the scene, whoever made it.
+TEST_F(SceneLifetimeTest, WhatAClearOfAVisitedSceneDestroysIsMadeAgainWhereTheSystemIsShownNext)
+{
+    const std::vector<
+        std::pair<std::string, std::function<Ogre::SceneManager*(Ogre::SceneManager*, Ogre::SceneManager*)>>>
+        nextPlaces{
+            {"the visited scene", [](Ogre::SceneManager*, Ogre::SceneManager* visited) { return visited; }},
+            {"its own scene", [](Ogre::SceneManager* home, Ogre::SceneManager*) { return home; }},
+        };
+    for (const auto& [what, effect] : makers())
+        for (const auto& [where, next] : nextPlaces)
+        {
+            SCOPED_TRACE(what + ", shown next in " + where);
+            define(section("system Visitor",
+                           section("technique", "visual_particle_quota 3\n" + effect + gun("emission_rate 10"))));
+            Ogre::SceneManager* home = newScene();
+            Ogre::SceneManager* visited = newScene();
+            ParticleSystem* visitor = hang("Visitor", "Visitor", home, visited);
+            step(0.1f, 3);
+            const std::map<std::string, std::size_t> shown = census({home, visited});
+
+            visited->clearScene();
+            next(home, visited)->getRootSceneNode()->createChildSceneNode()->attachObject(visitor);
+            step(0.1f, 3);
+            EXPECT_EQ(census({home, visited}), shown);
+            EXPECT_GT(visitor->getNumberOfEmittedParticles(), 0u);
+            engine.root().destroySceneManager(home);
+            engine.root().destroySceneManager(visited);
+        }
+}
+
+TEST_F(SceneLifetimeTest, AVisitorThatAClearOfItsOwnSceneDestroysTakesAllItMadeInTheSceneItVisits)
+{
+    for (const auto& [what, effect] : makers())
+    {
+        SCOPED_TRACE(what);
+        define(section("system Visitor",
+                       section("technique", "visual_particle_quota 3\n" + effect + gun("emission_rate 10"))));
+        Ogre::SceneManager* home = newScene();
+        Ogre::SceneManager* visited = newScene();
+        Ogre::SceneNode* host = hang("Visitor", "Visitor", home, visited)->getParentSceneNode();
+        step(0.1f, 3);
+
+        home->clearScene();
+        EXPECT_THAT(census({home, visited}), testing::IsEmpty());
+        EXPECT_EQ(host->numChildren(), 0u);
+        EXPECT_EQ(host->numAttachedObjects(), 0u);
+        step(0.1f, 2);
+        engine.root().destroySceneManager(home);
+        engine.root().destroySceneManager(visited);
+    }
 }
 
 } // namespace
