@@ -5,6 +5,7 @@
 #include <OgreScriptCompiler.h>
 #include <OgreScriptTranslator.h>
 
+#include <cstddef>
 #include <string_view>
 
 namespace Sparkfield
@@ -49,9 +50,12 @@ public:
     virtual bool translateChildObject(Ogre::ScriptCompiler*, const Ogre::AbstractNodePtr&) { return false; }
 
     using Ogre::ScriptTranslator::getBoolean;
-    using Ogre::ScriptTranslator::getInt;
     using Ogre::ScriptTranslator::getString;
-    using Ogre::ScriptTranslator::getUInt;
+
+    /// Unlike OGRE's readers, which take any numeric prefix and wrap what does not fit, these read as
+    /// parseWholeNumber does.
+    static bool getInt(const Ogre::AbstractNodePtr& node, int* result);
+    static bool getUInt(const Ogre::AbstractNodePtr& node, Ogre::uint32* result);
 
     /// Unlike OGRE's reader, this refuses NaN and reads an infinite value as the largest float with its sign.
     /// So do all the readers below.
@@ -84,9 +88,10 @@ public:
     static bool passValidatePropertyValidVector3(Ogre::ScriptCompiler* compiler, Ogre::PropertyAbstractNode* prop);
     static bool passValidatePropertyValidVector4(Ogre::ScriptCompiler* compiler, Ogre::PropertyAbstractNode* prop);
     static bool passValidatePropertyValidQuaternion(Ogre::ScriptCompiler* compiler, Ogre::PropertyAbstractNode* prop);
-    /// For a number that memory is sized by: also refuses what getUInt would wrap into 32 bits, such as -1.
-    static bool passValidatePropertyValidSize(Ogre::ScriptCompiler* compiler, Ogre::PropertyAbstractNode* prop);
 
+    /// Reports that the value at `index` is not a valid `kind`, naming it as written. Always false.
+    static bool errorInvalidValue(Ogre::ScriptCompiler* compiler, Ogre::PropertyAbstractNode* prop, std::size_t index,
+                                  std::string_view kind);
     static void errorUnexpectedToken(Ogre::ScriptCompiler* compiler, const Ogre::AbstractNodePtr& node);
     static void errorUnexpectedProperty(Ogre::ScriptCompiler* compiler, Ogre::PropertyAbstractNode* prop);
 

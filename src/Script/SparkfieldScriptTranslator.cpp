@@ -3,6 +3,7 @@
 #include "SparkfieldBuiltinScriptTranslatorManager.h"
 #include "SparkfieldPropertyTable.h"
 #include "SparkfieldScriptReader.h"
+#include "SparkfieldWholeNumber.h"
 
 #include <OgreColourValue.h>
 #include <OgreQuaternion.h>
@@ -10,7 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
+#include <iterator>
 #include <limits>
 
 namespace Sparkfield
@@ -37,10 +38,9 @@ bool reportCount(Compiler* compiler, const PropertyNode& prop, std::string_view 
 }
 
 /// The message shows the first value, whichever is at fault.
-bool reportInvalid(Compiler* compiler, const PropertyNode& prop, const char* kind)
+bool reportInvalid(Compiler* compiler, PropertyNode& prop, const char* kind)
 {
-    const Ogre::String first = prop.values.empty() ? "" : prop.values.front()->getValue();
-    return report(compiler, prop, Compiler::CE_INVALIDPARAMETERS, first + " is not a valid " + kind);
+    return ScriptTranslator::errorInvalidValue(compiler, &prop, 0, kind);
 }
 
 Ogre::String notRecognized(const Ogre::String& keyword)
@@ -71,6 +71,16 @@ bool getComponents(ValueIterator i, ValueIterator end, std::initializer_list<flo
 }
 
 } // namespace
+
+bool ScriptTranslator::getInt(const Ogre::AbstractNodePtr& node, int* result)
+{
+    return node->type == Ogre::ANT_ATOM && parseWholeNumber(node->getValue(), *result);
+}
+
+bool ScriptTranslator::getUInt(const Ogre::AbstractNodePtr& node, Ogre::uint32* result)
+{
+    return node->type == Ogre::ANT_ATOM && parseWholeNumber(node->getValue(), *result);
+}
 
 bool ScriptTranslator::getFloat(const Ogre::AbstractNodePtr& node, float* result)
 {
@@ -163,22 +173,22 @@ bool ScriptTranslator::passValidatePropertyNumberOfValuesRange(Compiler* compile
 
 bool ScriptTranslator::passValidatePropertyValidReal(Compiler* compiler, PropertyNode* prop)
 {
-    return readsAs(*prop, getReal) || reportInvalid(compiler, *prop, "Real");
+    return readsAs(*prop, getReal) || errorInvalidValue(compiler, prop, 0, "Real");
 }
 
 bool ScriptTranslator::passValidatePropertyValidInt(Compiler* compiler, PropertyNode* prop)
 {
-    return readsAs(*prop, getInt) || reportInvalid(compiler, *prop, "int");
+    return readsAs(*prop, getInt) || errorInvalidValue(compiler, prop, 0, "int");
 }
 
 bool ScriptTranslator::passValidatePropertyValidUint(Compiler* compiler, PropertyNode* prop)
 {
-    return readsAs(*prop, getUInt) || reportInvalid(compiler, *prop, "uint");
+    return readsAs(*prop, getUInt) || errorInvalidValue(compiler, prop, 0, "uint");
 }
 
 bool ScriptTranslator::passValidatePropertyValidBool(Compiler* compiler, PropertyNode* prop)
 {
-    return readsAs(*prop, getBoolean) || reportInvalid(compiler, *prop, "bool");
+    return readsAs(*prop, getBoolean) || errorInvalidValue(compiler, prop, 0, "bool");
 }
 
 bool ScriptTranslator::passValidatePropertyValidVector2(Compiler* compiler, PropertyNode* prop)
@@ -206,12 +216,12 @@ bool ScriptTranslator::passValidatePropertyValidQuaternion(Compiler* compiler, P
            reportInvalid(compiler, *prop, "Quaternion");
 }
 
-bool ScriptTranslator::passValidatePropertyValidSize(Compiler* compiler, PropertyNode* prop)
+bool ScriptTranslator::errorInvalidValue(Compiler* compiler, PropertyNode* prop, std::size_t index,
+                                         std::string_view kind)
 {
-    if (!passValidatePropertyValidUint(compiler, prop))
-        return false;
-    const long long value = std::strtoll(prop->values.front()->getValue().c_str(), nullptr, 0);
-    return (value >= 0 && value <= std::numeric_limits<Ogre::uint32>::max()) || reportInvalid(compiler, *prop, "uint");
+    const Ogre::String value =
+        index < prop->values.size() ? (*std::next(prop->values.begin(), std::ptrdiff_t(index)))->getValue() : "";
+    return report(compiler, *prop, Compiler::CE_INVALIDPARAMETERS, value + " is not a valid " + Ogre::String(kind));
 }
 
 void ScriptTranslator::errorUnexpectedToken(Compiler* compiler, const Ogre::AbstractNodePtr& node)
