@@ -46,7 +46,7 @@ public:
     bool read(Ogre::Vector3& value) const;
     bool read(Ogre::Vector4& value) const;
     bool read(Ogre::Quaternion& value) const;
-    /// Only a wrong count is an error here; a value that is no number just gives false.
+    /// Three or four numbers; alpha is 1 without a fourth.
     bool read(Ogre::ColourValue& value) const;
     /// The script gives degrees.
     bool read(Ogre::Radian& value) const;
@@ -74,10 +74,11 @@ public:
     /// Three numbers, from `index` on.
     bool get(std::size_t index, Ogre::Vector3& value) const;
     /// Like get, but a value that is there and not of the kind is an error, which names it. A missing one is not.
+    /// `kind` is what the message calls the whole, such as "Vector3" for one of three numbers.
     template <class Value>
-    bool expectAt(std::size_t index, Value& value) const
+    bool expectAt(std::size_t index, Value& value, std::string_view kind = kindOf<Value>()) const
     {
-        return get(index, value) || (index < size() && refuse(index, kindOf<Value>()));
+        return get(index, value) || (index < size() && refuse(index, kind));
     }
 
     /// Adds an error with one of Ogre::ScriptCompiler's codes at this line.

@@ -36,7 +36,7 @@ public:
         Vector2,
         Vector3,
         Vector4,
-        /// Three or four values, which are only counted.
+        /// Three or four numbers.
         Colour,
         Quaternion
     };
@@ -69,7 +69,8 @@ public:
     /// Leaves the alpha as it is when there are only three numbers.
     static bool getColour(ValueIterator i, ValueIterator end, Ogre::ColourValue* result, int maxEntries = 4);
 
-    /// Every check reports one error and returns false when it fails. `token` is the keyword to name in the message.
+    /// Every check reports one error and returns false when it fails. `token` is the keyword to name in the message; a
+    /// value that is of the wrong kind is named as written.
     static bool passValidateProperty(Ogre::ScriptCompiler* compiler, Ogre::PropertyAbstractNode* prop,
                                      std::string_view token, ValidationType type);
     static bool passValidatePropertyNoValues(Ogre::ScriptCompiler* compiler, Ogre::PropertyAbstractNode* prop,
@@ -88,6 +89,8 @@ public:
     static bool passValidatePropertyValidVector3(Ogre::ScriptCompiler* compiler, Ogre::PropertyAbstractNode* prop);
     static bool passValidatePropertyValidVector4(Ogre::ScriptCompiler* compiler, Ogre::PropertyAbstractNode* prop);
     static bool passValidatePropertyValidQuaternion(Ogre::ScriptCompiler* compiler, Ogre::PropertyAbstractNode* prop);
+    /// Three or four numbers.
+    static bool passValidatePropertyValidColour(Ogre::ScriptCompiler* compiler, Ogre::PropertyAbstractNode* prop);
 
     /// Reports that the value at `index` is not a valid `kind`, naming it as written. Always false.
     static bool errorInvalidValue(Ogre::ScriptCompiler* compiler, Ogre::PropertyAbstractNode* prop, std::size_t index,

@@ -37,10 +37,20 @@ bool reportCount(Compiler* compiler, const PropertyNode& prop, std::string_view 
                   Ogre::String(token) + " must have " + count + " argument(s).");
 }
 
-/// The message shows the first value, whichever is at fault.
-bool reportInvalid(Compiler* compiler, PropertyNode& prop, const char* kind)
+/// Of the first `count` values, the first that is no number; if all are numbers, too few of them are at fault, and the
+/// message names the first.
+std::size_t firstNonNumber(const PropertyNode& prop, std::size_t count)
 {
-    return ScriptTranslator::errorInvalidValue(compiler, &prop, 0, kind);
+    std::size_t index = 0;
+    for (auto value = prop.values.begin(); value != prop.values.end() && index < count; ++value, ++index)
+        if (float number = 0; !ScriptTranslator::getFloat(*value, &number))
+            return index;
+    return 0;
+}
+
+bool reportInvalidNumbers(Compiler* compiler, PropertyNode& prop, std::size_t count, std::string_view kind)
+{
+    return ScriptTranslator::errorInvalidValue(compiler, &prop, firstNonNumber(prop, count), kind);
 }
 
 Ogre::String notRecognized(const Ogre::String& keyword)
@@ -143,7 +153,8 @@ bool ScriptTranslator::passValidateProperty(Compiler* compiler, PropertyNode* pr
     case ValidationType::Vector4:
         return atMost(4) && passValidatePropertyValidVector4(compiler, prop);
     case ValidationType::Colour:
-        return passValidatePropertyNumberOfValuesRange(compiler, prop, token, 3, 4);
+        return passValidatePropertyNumberOfValuesRange(compiler, prop, token, 3, 4) &&
+               passValidatePropertyValidColour(compiler, prop);
     case ValidationType::Quaternion:
         return atMost(4) && passValidatePropertyValidQuaternion(compiler, prop);
     }
@@ -194,26 +205,36 @@ bool ScriptTranslator::passValidatePropertyValidBool(Compiler* compiler, Propert
 bool ScriptTranslator::passValidatePropertyValidVector2(Compiler* compiler, PropertyNode* prop)
 {
     Ogre::Vector2 value;
-    return getVector2(prop->values.begin(), prop->values.end(), &value) || reportInvalid(compiler, *prop, "Vector2");
+    return getVector2(prop->values.begin(), prop->values.end(), &value) ||
+           reportInvalidNumbers(compiler, *prop, 2, "Vector2");
 }
 
 bool ScriptTranslator::passValidatePropertyValidVector3(Compiler* compiler, PropertyNode* prop)
 {
     Ogre::Vector3 value;
-    return getVector3(prop->values.begin(), prop->values.end(), &value) || reportInvalid(compiler, *prop, "Vector3");
+    return getVector3(prop->values.begin(), prop->values.end(), &value) ||
+           reportInvalidNumbers(compiler, *prop, 3, "Vector3");
 }
 
 bool ScriptTranslator::passValidatePropertyValidVector4(Compiler* compiler, PropertyNode* prop)
 {
     Ogre::Vector4 value;
-    return getVector4(prop->values.begin(), prop->values.end(), &value) || reportInvalid(compiler, *prop, "Vector4");
+    return getVector4(prop->values.begin(), prop->values.end(), &value) ||
+           reportInvalidNumbers(compiler, *prop, 4, "Vector4");
 }
 
 bool ScriptTranslator::passValidatePropertyValidQuaternion(Compiler* compiler, PropertyNode* prop)
 {
     Ogre::Quaternion value;
     return getQuaternion(prop->values.begin(), prop->values.end(), &value) ||
-           reportInvalid(compiler, *prop, "Quaternion");
+           reportInvalidNumbers(compiler, *prop, 4, "Quaternion");
+}
+
+bool ScriptTranslator::passValidatePropertyValidColour(Compiler* compiler, PropertyNode* prop)
+{
+    Ogre::ColourValue value;
+    return getColour(prop->values.begin(), prop->values.end(), &value) ||
+           reportInvalidNumbers(compiler, *prop, 4, "Colour");
 }
 
 bool ScriptTranslator::errorInvalidValue(Compiler* compiler, PropertyNode* prop, std::size_t index,

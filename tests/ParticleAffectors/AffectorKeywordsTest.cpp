@@ -76,7 +76,7 @@ const RoundTripRows colour{
     "affector Colour",
     {
         {"time_colour 0 1 0.5 0.25 0\n time_colour 0.123456 0 0 2 1\n colour_operation multiply"},
-        {"colour_aff_time_colour 1 0 0 1\n time_colour 0.5 0 x 0 0", "time_colour 0.5 0 1 0 0 time_colour 1 0 0 1 1"},
+        {"colour_aff_time_colour 1 0 0 1\n time_colour 0.5 0 1 0", "time_colour 0.5 0 1 0 1 time_colour 1 0 0 1 1"},
         {"colour_operation set", ""},
     }};
 

@@ -86,7 +86,6 @@ const RoundTripRows emitterRows{
         {"start_colour_range 0 0 0 1\n end_colour_range 1 1 1 1"},
         {"start_colour_range 0 0 0 1\n end_colour_range 1 0 0 0.5", "end_colour_range 1 0 0 0.5"},
         {"colour 1 0 0", "colour 1 0 0 1"},
-        {"colour 0 red 0\n colour 0 nan 0", ""},
         {"auto_direction true\n force_emission true"},
         {"camera_dependency anything {\n distance_threshold 100\n }",
          "camera_dependency emission_rate { distance_threshold 100 }"},

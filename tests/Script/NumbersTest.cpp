@@ -139,6 +139,66 @@ TEST_F(ScriptNumbersTest, ACountThatIsNoWholeNumberInItsFieldsRangeIsAnErrorAndK
     }
 }
 
+TEST_F(ScriptNumbersTest, ARefusedValueIsNamedAsWrittenAndChangesNothing)
+{
+    struct Case
+    {
+        std::string section;
+        std::string lines;
+        std::string message;
+        /// The line that is reported, where there are several.
+        std::string reported = "";
+    };
+    const Case cases[] = {
+        {"emitter Point", "colour nan 1 1 1", "nan is not a valid Colour"},
+        {"emitter Point", "colour 0.5 nan 1", "nan is not a valid Colour"},
+        {"emitter Point", "colour 1 1 1 nan", "nan is not a valid Colour"},
+        {"emitter Point", "start_colour_range 1 red 1", "red is not a valid Colour"},
+        {"renderer RibbonTrail", "initial_colour 1 nan 1", "nan is not a valid Colour"},
+        {"emitter Point", "mass nan", "nan is not a valid Real"},
+        {"emitter Point", "orientation 1 0 nan 0", "nan is not a valid Quaternion"},
+        {"emitter Point", "direction 0 1 nancy", "nancy is not a valid Vector3"},
+        {"emitter Point", "velocity dyn_curved_linear {\n control_point 0 1\n control_point 0 nan\n}",
+         "nan is not a valid Vector2", "control_point 0 nan"},
+        {"emitter Point", "velocity dyn_curved_linear {\n control_point nan 0\n}", "nan is not a valid Vector2",
+         "control_point nan"},
+        {"emitter Circle", "normal 0 nan 1", "nan is not a valid Vector3"},
+        {"system", "fast_forward 5 nan", "nan is not a valid Vector2"},
+        {"system", "smooth_lod yes_please", "yes_please is not a valid bool"},
+        {"technique", "position 1 nan 3", "nan is not a valid Vector3"},
+        {"renderer Plain", "texture_coords_set {\n texture_coords_define 0 0 1 nan\n}", "nan is not a valid Vector4",
+         "texture_coords_define"},
+        {"affector Scale2", "time_scale nan 1", "nan is not a valid Vector2"},
+        {"observer OnVelocity", "velocity_threshold less_than nan", "nan is not a valid Real"},
+        {"handler DoEnableComponent", "enable_component affector_component e maybe", "maybe is not a valid bool"},
+    };
+    for (const Case& bad : cases)
+    {
+        SCOPED_TRACE(bad.section + ": " + bad.lines);
+        const std::string reported = bad.reported.empty() ? bad.lines : bad.reported;
+        std::string others = bad.lines;
+        others.erase(others.find(reported), others.find('\n', others.find(reported)) - others.find(reported));
+        const std::string before = writtenWith(bad.section, others);
+
+        const std::string script = scriptWith(bad.section, bad.lines);
+        EXPECT_THAT(compile(script),
+                    refusal(lineOf(script, reported), bad.message, reported.substr(0, reported.find(' '))));
+        EXPECT_EQ(written(), before);
+        manager().destroyParticleSystemTemplate("Test");
+    }
+}
+
+TEST_F(ScriptNumbersTest, AListOrATableRowNamesTheValueItPassesOver)
+{
+    EXPECT_THAT(compile(inSystem("lod_distances 10 nan 20")), ElementsAre(invalid(1, "nan is not a valid Real")));
+    EXPECT_THAT(find()->getLodDistances(), ElementsAre(100, 400));
+
+    // Each component that is no number stays 1, as effects have it.
+    const std::string script = scriptWith("affector Colour", "time_colour 0.5 0 nan 0 0");
+    EXPECT_THAT(compile(script), ElementsAre(invalid(lineOf(script, "time_colour"), "nan is not a valid Colour")));
+    EXPECT_THAT(collapsed(written()), HasSubstr("time_colour 0.5 0 1 0 0"));
+}
+
 } // namespace
 
 } // namespace Sparkfield::Testing
