@@ -8,7 +8,6 @@ namespace Sparkfield::Testing
 namespace
 {
 
-using Compiler = Ogre::ScriptCompiler;
 using Errors = std::vector<ScriptError>;
 using testing::AnyOf;
 using testing::ElementsAre;
@@ -28,17 +27,11 @@ std::string lastWord(const std::string& text)
     return text.substr(text.find_last_of(' ') + 1);
 }
 
-ScriptError invalid(int line, const std::string& message)
-{
-    return {Compiler::CE_INVALIDPARAMETERS, line, "SF Compiler: " + message};
-}
-
 /// A refused line of a type's own table is reported once more, as a keyword that the type does not take.
 testing::Matcher<const Errors&> refusal(int line, const std::string& message, const std::string& keyword)
 {
-    const ScriptError notTaken{Compiler::CE_UNEXPECTEDTOKEN, line,
-                               "SF Compiler: token \"" + keyword + "\" is not recognized"};
-    return AnyOf(ElementsAre(invalid(line, message)), ElementsAre(invalid(line, message), notTaken));
+    return AnyOf(ElementsAre(invalid(line, message)),
+                 ElementsAre(invalid(line, message), unknownProperty(line, keyword)));
 }
 
 class ScriptNumbersTest : public ScriptTest

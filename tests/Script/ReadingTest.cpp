@@ -23,19 +23,9 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-ScriptError invalid(int line, const std::string& message)
-{
-    return {Compiler::CE_INVALIDPARAMETERS, line, "SF Compiler: " + message};
-}
-
 ScriptError miscounted(int line, const std::string& message)
 {
     return {Compiler::CE_FEWERPARAMETERSEXPECTED, line, "SF Compiler: " + message + " argument(s)."};
-}
-
-ScriptError unknownProperty(int line, const std::string& keyword)
-{
-    return {Compiler::CE_UNEXPECTEDTOKEN, line, "SF Compiler: token \"" + keyword + "\" is not recognized"};
 }
 
 ScriptError strayToken(int line)
