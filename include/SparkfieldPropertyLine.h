@@ -2,6 +2,7 @@
 
 #include "SparkfieldExport.h"
 #include "SparkfieldScriptSerializer.h"
+#include "SparkfieldWholeNumber.h"
 
 #include <OgrePrerequisites.h>
 
@@ -34,26 +35,22 @@ public:
     /// Reads the whole line as one value of the argument's type. If it is not one: an error, and false.
     bool read(float& value) const;
     bool read(bool& value) const;
-    bool read(Ogre::uint32& value) const;
-    bool read(int& value) const;
+    /// A count, or another whole number, as parseWholeNumber reads it.
+    template <std::integral Integer>
+    requires(!std::same_as<Integer, bool>) bool read(Integer& value) const
+    {
+        return expectAny() && expectAtMost(1) && expectAt(0, value);
+    }
     bool read(Ogre::String& value) const;
     bool read(Ogre::Vector2& value) const;
     bool read(Ogre::Vector3& value) const;
     bool read(Ogre::Vector4& value) const;
     bool read(Ogre::Quaternion& value) const;
-    /// Only a wrong count is an error here; a value that is no number just gives false.
+    /// Three or four numbers; alpha is 1 without a fourth.
     bool read(Ogre::ColourValue& value) const;
     /// The script gives degrees.
     bool read(Ogre::Radian& value) const;
     bool read(double& value) const { return readAs<float>(value); }
-    /// A narrower number keeps the low bits.
-    template <std::unsigned_integral Unsigned>
-    bool read(Unsigned& value) const
-    {
-        return readAs<Ogre::uint32>(value);
-    }
-    /// An unsigned number that memory is sized by: one that is negative or needs more than 32 bits is an error.
-    bool readSize(Ogre::uint32& value) const;
 
     /// The number of values after the keyword.
     std::size_t size() const;
@@ -67,15 +64,49 @@ public:
     /// Reads the value at `index`. If it is missing or of another kind: false, no error, and `value` is untouched.
     bool get(std::size_t index, float& value) const;
     bool get(std::size_t index, bool& value) const;
-    bool get(std::size_t index, Ogre::uint32& value) const;
+    template <std::integral Integer>
+    requires(!std::same_as<Integer, bool>) bool get(std::size_t index, Integer& value) const
+    {
+        const Ogre::String* text = atomAt(index);
+        return text && parseWholeNumber(*text, value);
+    }
     bool get(std::size_t index, Ogre::String& value) const;
     /// Three numbers, from `index` on.
     bool get(std::size_t index, Ogre::Vector3& value) const;
+    /// Like get, but a value that is there and not of the kind is an error, which names it. A missing one is not.
+    /// `kind` is what the message calls the whole, such as "Vector3" for one of three numbers.
+    template <class Value>
+    bool expectAt(std::size_t index, Value& value, std::string_view kind = kindOf<Value>()) const
+    {
+        return get(index, value) || (index < size() && refuse(index, kind));
+    }
 
     /// Adds an error with one of Ogre::ScriptCompiler's codes at this line.
     void report(Ogre::uint32 code, const Ogre::String& message) const;
 
 private:
+    /// The kind that an error names, as in "x is not a valid Real".
+    template <class Value>
+    static constexpr std::string_view kindOf()
+    {
+        if constexpr (std::same_as<Value, bool>)
+            return "bool";
+        else if constexpr (std::same_as<Value, float>)
+            return "Real";
+        else if constexpr (std::unsigned_integral<Value>)
+            return "uint";
+        else
+        {
+            static_assert(std::signed_integral<Value>, "expectAt names switches, numbers and whole numbers");
+            return "int";
+        }
+    }
+
+    /// The text of the value at `index`; null if it is missing or no single word.
+    const Ogre::String* atomAt(std::size_t index) const;
+    /// An error naming the value at `index`, and false.
+    bool refuse(std::size_t index, std::string_view kind) const;
+
     template <class Read, class Value>
     bool readAs(Value& value) const
     {

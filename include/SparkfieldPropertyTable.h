@@ -146,18 +146,6 @@ public:
         return {keywords, reading<Detail::ValueOf<Get>>(set), writing(get, when)};
     }
 
-    /// Like value, for an unsigned number that memory is sized by: see PropertyReader::readSize.
-    template <class Get, class Set, class When>
-    static Property size(Keywords keywords, Get get, Set set, When when)
-    {
-        const auto read = [set](IElement& element, const PropertyReader& in)
-        {
-            Ogre::uint32 size = 0;
-            return in.readSize(size) && apply(set, element, size);
-        };
-        return {keywords, read, writing(get, when)};
-    }
-
     /// One word of an enumeration. Any other word is refused without an error of its own.
     template <class Get, class Set, class When>
     static Property choice(Keywords keywords, Get get, Set set, const Words<Detail::ValueOf<Get>>& words, When when)

@@ -5,6 +5,7 @@
 #include <OgreScriptCompiler.h>
 #include <OgreScriptTranslator.h>
 
+#include <cstddef>
 #include <string_view>
 
 namespace Sparkfield
@@ -35,7 +36,7 @@ public:
         Vector2,
         Vector3,
         Vector4,
-        /// Three or four values, which are only counted.
+        /// Three or four numbers.
         Colour,
         Quaternion
     };
@@ -49,9 +50,12 @@ public:
     virtual bool translateChildObject(Ogre::ScriptCompiler*, const Ogre::AbstractNodePtr&) { return false; }
 
     using Ogre::ScriptTranslator::getBoolean;
-    using Ogre::ScriptTranslator::getInt;
     using Ogre::ScriptTranslator::getString;
-    using Ogre::ScriptTranslator::getUInt;
+
+    /// Unlike OGRE's readers, which take any numeric prefix and wrap what does not fit, these read as
+    /// parseWholeNumber does.
+    static bool getInt(const Ogre::AbstractNodePtr& node, int* result);
+    static bool getUInt(const Ogre::AbstractNodePtr& node, Ogre::uint32* result);
 
     /// Unlike OGRE's reader, this refuses NaN and reads an infinite value as the largest float with its sign.
     /// So do all the readers below.
@@ -65,7 +69,8 @@ public:
     /// Leaves the alpha as it is when there are only three numbers.
     static bool getColour(ValueIterator i, ValueIterator end, Ogre::ColourValue* result, int maxEntries = 4);
 
-    /// Every check reports one error and returns false when it fails. `token` is the keyword to name in the message.
+    /// Every check reports one error and returns false when it fails. `token` is the keyword to name in the message; a
+    /// value that is of the wrong kind is named as written.
     static bool passValidateProperty(Ogre::ScriptCompiler* compiler, Ogre::PropertyAbstractNode* prop,
                                      std::string_view token, ValidationType type);
     static bool passValidatePropertyNoValues(Ogre::ScriptCompiler* compiler, Ogre::PropertyAbstractNode* prop,
@@ -84,9 +89,12 @@ public:
     static bool passValidatePropertyValidVector3(Ogre::ScriptCompiler* compiler, Ogre::PropertyAbstractNode* prop);
     static bool passValidatePropertyValidVector4(Ogre::ScriptCompiler* compiler, Ogre::PropertyAbstractNode* prop);
     static bool passValidatePropertyValidQuaternion(Ogre::ScriptCompiler* compiler, Ogre::PropertyAbstractNode* prop);
-    /// For a number that memory is sized by: also refuses what getUInt would wrap into 32 bits, such as -1.
-    static bool passValidatePropertyValidSize(Ogre::ScriptCompiler* compiler, Ogre::PropertyAbstractNode* prop);
+    /// Three or four numbers.
+    static bool passValidatePropertyValidColour(Ogre::ScriptCompiler* compiler, Ogre::PropertyAbstractNode* prop);
 
+    /// Reports that the value at `index` is not a valid `kind`, naming it as written. Always false.
+    static bool errorInvalidValue(Ogre::ScriptCompiler* compiler, Ogre::PropertyAbstractNode* prop, std::size_t index,
+                                  std::string_view kind);
     static void errorUnexpectedToken(Ogre::ScriptCompiler* compiler, const Ogre::AbstractNodePtr& node);
     static void errorUnexpectedProperty(Ogre::ScriptCompiler* compiler, Ogre::PropertyAbstractNode* prop);
 

@@ -14,10 +14,10 @@ bool readTimeColour(ColourAffector& affector, const PropertyReader& in)
     if (!in.expectBetween(4, 5) || !in.expectNumberFirst() || !in.get(0, time))
         return false;
 
-    // A component that is missing or no number stays 1.
+    // A component that is missing or no number stays 1; one that is no number is reported too.
     Ogre::ColourValue colour = Ogre::ColourValue::White;
     for (std::size_t component = 0; component < 4; ++component)
-        in.get(1 + component, colour[component]);
+        in.expectAt(1 + component, colour[component], "Colour");
     affector.addColour(time, colour);
     return true;
 }

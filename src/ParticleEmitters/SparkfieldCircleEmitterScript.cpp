@@ -8,12 +8,13 @@ namespace Sparkfield
 namespace
 {
 
-/// Unlike other vectors it is not validated, so surplus values are ignored.
+/// Unlike other vectors its count is not validated, so surplus values are ignored.
 bool readNormal(CircleEmitter& circle, const PropertyReader& in)
 {
     Ogre::Vector3 normal;
-    if (!in.get(0, normal))
-        return false;
+    for (std::size_t axis = 0; axis < 3; ++axis)
+        if (!in.expectAt(axis, normal[axis], "Vector3"))
+            return false;
 
     circle.setNormal(normal);
     return true;

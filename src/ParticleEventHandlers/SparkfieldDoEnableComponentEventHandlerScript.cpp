@@ -16,11 +16,15 @@ const PropertyTable& DoEnableComponentEventHandler::getPropertyTable()
     const auto read = [](T& handler, const PropertyReader& in)
     {
         Ogre::String word;
-        if (!in.expectAtMost(3) || in.size() < 3 || !in.get(0, word))
+        Ogre::String name;
+        bool enabled = false;
+        if (!in.expectAtMost(3) || in.size() < 3 || !in.get(0, word) || !in.get(1, name) || !in.expectAt(2, enabled))
             return false;
 
         words.find(word, handler.mComponentType); // An unknown word keeps the type, and is no error.
-        return in.get(1, handler.mComponentName) && in.get(2, handler.mComponentEnabled);
+        handler.mComponentName = name;
+        handler.mComponentEnabled = enabled;
+        return true;
     };
     const auto write = [](const T& handler, const PropertyWriter& out)
     { out.write(words.wordFor(handler.mComponentType), handler.mComponentName, handler.mComponentEnabled); };

@@ -17,15 +17,12 @@ Property thresholdProperty(std::string_view keyword, Threshold<Value> Observer::
     const auto read = [member, words](Observer& observer, const PropertyReader& in)
     {
         Ogre::String word;
-        if (!in.expectAtMost(2) || in.size() < 2 || !in.get(0, word))
+        Value value{};
+        if (!in.expectAtMost(2) || in.size() < 2 || !in.get(0, word) || !in.expectAt(1, value))
             return false;
 
         Threshold<Value>& threshold = observer.*member;
         words.find(word, threshold.compare); // An unknown word keeps the comparison, and is no error.
-
-        Value value{};
-        if (!in.get(1, value))
-            return false;
         threshold.set(value);
         return true;
     };

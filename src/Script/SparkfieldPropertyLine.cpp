@@ -40,17 +40,6 @@ bool PropertyReader::read(bool& value) const
     return ScriptTranslator::passValidateProperty(mCompiler, mNode, mToken, Kind::Boolean) && get(0, value);
 }
 
-bool PropertyReader::read(Ogre::uint32& value) const
-{
-    return ScriptTranslator::passValidateProperty(mCompiler, mNode, mToken, Kind::UnsignedInteger) && get(0, value);
-}
-
-bool PropertyReader::read(int& value) const
-{
-    return ScriptTranslator::passValidateProperty(mCompiler, mNode, mToken, Kind::Integer) &&
-           getAt(mNode->values, 0, value, ScriptTranslator::getInt);
-}
-
 bool PropertyReader::read(Ogre::String& value) const
 {
     return ScriptTranslator::passValidateProperty(mCompiler, mNode, mToken, Kind::String) && get(0, value);
@@ -98,12 +87,6 @@ bool PropertyReader::read(Ogre::Radian& value) const
     return true;
 }
 
-bool PropertyReader::readSize(Ogre::uint32& value) const
-{
-    return expectAny() && expectAtMost(1) && ScriptTranslator::passValidatePropertyValidSize(mCompiler, mNode) &&
-           get(0, value);
-}
-
 std::size_t PropertyReader::size() const
 {
     return mNode->values.size();
@@ -139,11 +122,6 @@ bool PropertyReader::get(std::size_t index, bool& value) const
     return getAt(mNode->values, index, value, ScriptTranslator::getBoolean);
 }
 
-bool PropertyReader::get(std::size_t index, Ogre::uint32& value) const
-{
-    return getAt(mNode->values, index, value, ScriptTranslator::getUInt);
-}
-
 bool PropertyReader::get(std::size_t index, Ogre::String& value) const
 {
     return getAt(mNode->values, index, value, ScriptTranslator::getString);
@@ -156,6 +134,19 @@ bool PropertyReader::get(std::size_t index, Ogre::Vector3& value) const
         return false;
     value = vector;
     return true;
+}
+
+const Ogre::String* PropertyReader::atomAt(std::size_t index) const
+{
+    if (index >= mNode->values.size())
+        return nullptr;
+    const Ogre::AbstractNodePtr& value = *std::next(mNode->values.begin(), std::ptrdiff_t(index));
+    return value->type == Ogre::ANT_ATOM ? &static_cast<const Ogre::AtomAbstractNode&>(*value).value : nullptr;
+}
+
+bool PropertyReader::refuse(std::size_t index, std::string_view kind) const
+{
+    return ScriptTranslator::errorInvalidValue(mCompiler, mNode, index, kind);
 }
 
 void PropertyReader::report(Ogre::uint32 code, const Ogre::String& message) const

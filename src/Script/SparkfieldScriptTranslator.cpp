@@ -3,6 +3,7 @@
 #include "SparkfieldBuiltinScriptTranslatorManager.h"
 #include "SparkfieldPropertyTable.h"
 #include "SparkfieldScriptReader.h"
+#include "SparkfieldWholeNumber.h"
 
 #include <OgreColourValue.h>
 #include <OgreQuaternion.h>
@@ -10,7 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
+#include <iterator>
 #include <limits>
 
 namespace Sparkfield
@@ -36,11 +37,20 @@ bool reportCount(Compiler* compiler, const PropertyNode& prop, std::string_view 
                   Ogre::String(token) + " must have " + count + " argument(s).");
 }
 
-/// The message shows the first value, whichever is at fault.
-bool reportInvalid(Compiler* compiler, const PropertyNode& prop, const char* kind)
+/// Of the first `count` values, the first that is no number; if all are numbers, too few of them are at fault, and the
+/// message names the first.
+std::size_t firstNonNumber(const PropertyNode& prop, std::size_t count)
 {
-    const Ogre::String first = prop.values.empty() ? "" : prop.values.front()->getValue();
-    return report(compiler, prop, Compiler::CE_INVALIDPARAMETERS, first + " is not a valid " + kind);
+    std::size_t index = 0;
+    for (auto value = prop.values.begin(); value != prop.values.end() && index < count; ++value, ++index)
+        if (float number = 0; !ScriptTranslator::getFloat(*value, &number))
+            return index;
+    return 0;
+}
+
+bool reportInvalidNumbers(Compiler* compiler, PropertyNode& prop, std::size_t count, std::string_view kind)
+{
+    return ScriptTranslator::errorInvalidValue(compiler, &prop, firstNonNumber(prop, count), kind);
 }
 
 Ogre::String notRecognized(const Ogre::String& keyword)
@@ -71,6 +81,16 @@ bool getComponents(ValueIterator i, ValueIterator end, std::initializer_list<flo
 }
 
 } // namespace
+
+bool ScriptTranslator::getInt(const Ogre::AbstractNodePtr& node, int* result)
+{
+    return node->type == Ogre::ANT_ATOM && parseWholeNumber(node->getValue(), *result);
+}
+
+bool ScriptTranslator::getUInt(const Ogre::AbstractNodePtr& node, Ogre::uint32* result)
+{
+    return node->type == Ogre::ANT_ATOM && parseWholeNumber(node->getValue(), *result);
+}
 
 bool ScriptTranslator::getFloat(const Ogre::AbstractNodePtr& node, float* result)
 {
@@ -133,7 +153,8 @@ bool ScriptTranslator::passValidateProperty(Compiler* compiler, PropertyNode* pr
     case ValidationType::Vector4:
         return atMost(4) && passValidatePropertyValidVector4(compiler, prop);
     case ValidationType::Colour:
-        return passValidatePropertyNumberOfValuesRange(compiler, prop, token, 3, 4);
+        return passValidatePropertyNumberOfValuesRange(compiler, prop, token, 3, 4) &&
+               passValidatePropertyValidColour(compiler, prop);
     case ValidationType::Quaternion:
         return atMost(4) && passValidatePropertyValidQuaternion(compiler, prop);
     }
@@ -163,55 +184,65 @@ bool ScriptTranslator::passValidatePropertyNumberOfValuesRange(Compiler* compile
 
 bool ScriptTranslator::passValidatePropertyValidReal(Compiler* compiler, PropertyNode* prop)
 {
-    return readsAs(*prop, getReal) || reportInvalid(compiler, *prop, "Real");
+    return readsAs(*prop, getReal) || errorInvalidValue(compiler, prop, 0, "Real");
 }
 
 bool ScriptTranslator::passValidatePropertyValidInt(Compiler* compiler, PropertyNode* prop)
 {
-    return readsAs(*prop, getInt) || reportInvalid(compiler, *prop, "int");
+    return readsAs(*prop, getInt) || errorInvalidValue(compiler, prop, 0, "int");
 }
 
 bool ScriptTranslator::passValidatePropertyValidUint(Compiler* compiler, PropertyNode* prop)
 {
-    return readsAs(*prop, getUInt) || reportInvalid(compiler, *prop, "uint");
+    return readsAs(*prop, getUInt) || errorInvalidValue(compiler, prop, 0, "uint");
 }
 
 bool ScriptTranslator::passValidatePropertyValidBool(Compiler* compiler, PropertyNode* prop)
 {
-    return readsAs(*prop, getBoolean) || reportInvalid(compiler, *prop, "bool");
+    return readsAs(*prop, getBoolean) || errorInvalidValue(compiler, prop, 0, "bool");
 }
 
 bool ScriptTranslator::passValidatePropertyValidVector2(Compiler* compiler, PropertyNode* prop)
 {
     Ogre::Vector2 value;
-    return getVector2(prop->values.begin(), prop->values.end(), &value) || reportInvalid(compiler, *prop, "Vector2");
+    return getVector2(prop->values.begin(), prop->values.end(), &value) ||
+           reportInvalidNumbers(compiler, *prop, 2, "Vector2");
 }
 
 bool ScriptTranslator::passValidatePropertyValidVector3(Compiler* compiler, PropertyNode* prop)
 {
     Ogre::Vector3 value;
-    return getVector3(prop->values.begin(), prop->values.end(), &value) || reportInvalid(compiler, *prop, "Vector3");
+    return getVector3(prop->values.begin(), prop->values.end(), &value) ||
+           reportInvalidNumbers(compiler, *prop, 3, "Vector3");
 }
 
 bool ScriptTranslator::passValidatePropertyValidVector4(Compiler* compiler, PropertyNode* prop)
 {
     Ogre::Vector4 value;
-    return getVector4(prop->values.begin(), prop->values.end(), &value) || reportInvalid(compiler, *prop, "Vector4");
+    return getVector4(prop->values.begin(), prop->values.end(), &value) ||
+           reportInvalidNumbers(compiler, *prop, 4, "Vector4");
 }
 
 bool ScriptTranslator::passValidatePropertyValidQuaternion(Compiler* compiler, PropertyNode* prop)
 {
     Ogre::Quaternion value;
     return getQuaternion(prop->values.begin(), prop->values.end(), &value) ||
-           reportInvalid(compiler, *prop, "Quaternion");
+           reportInvalidNumbers(compiler, *prop, 4, "Quaternion");
 }
 
-bool ScriptTranslator::passValidatePropertyValidSize(Compiler* compiler, PropertyNode* prop)
+bool ScriptTranslator::passValidatePropertyValidColour(Compiler* compiler, PropertyNode* prop)
 {
-    if (!passValidatePropertyValidUint(compiler, prop))
-        return false;
-    const long long value = std::strtoll(prop->values.front()->getValue().c_str(), nullptr, 0);
-    return (value >= 0 && value <= std::numeric_limits<Ogre::uint32>::max()) || reportInvalid(compiler, *prop, "uint");
+    Ogre::ColourValue value;
+    return getColour(prop->values.begin(), prop->values.end(), &value) ||
+           reportInvalidNumbers(compiler, *prop, 4, "Colour");
+}
+
+bool ScriptTranslator::errorInvalidValue(Compiler* compiler, PropertyNode* prop, std::size_t index,
+                                         std::string_view kind)
+{
+    const Ogre::String value =
+        index < prop->values.size() ? (*std::next(prop->values.begin(), std::ptrdiff_t(index)))->getValue() : "";
+    return report(compiler, *prop, Compiler::CE_INVALIDPARAMETERS, value + " is not a valid " + Ogre::String(kind));
 }
 
 void ScriptTranslator::errorUnexpectedToken(Compiler* compiler, const Ogre::AbstractNodePtr& node)

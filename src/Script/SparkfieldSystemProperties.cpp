@@ -4,8 +4,6 @@
 #include "SparkfieldSystemManager.h"
 #include "SparkfieldTechnique.h"
 
-#include <OgreScriptCompiler.h>
-
 namespace Sparkfield
 {
 
@@ -32,13 +30,8 @@ bool namesMainCamera(const T& system)
 bool readLodDistances(T& system, const PropertyReader& in)
 {
     for (std::size_t i = 0; i < in.size(); ++i)
-    {
-        if (float distance = 0; in.get(i, distance))
+        if (float distance = 0; in.expectAt(i, distance))
             system.addLodDistance(distance);
-        else
-            in.report(Ogre::ScriptCompiler::CE_NUMBEREXPECTED,
-                      "SF Compiler: lod_distances expects only numbers as arguments");
-    }
     return in.expectAny();
 }
 

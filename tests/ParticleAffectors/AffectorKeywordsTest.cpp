@@ -76,7 +76,7 @@ const RoundTripRows colour{
     "affector Colour",
     {
         {"time_colour 0 1 0.5 0.25 0\n time_colour 0.123456 0 0 2 1\n colour_operation multiply"},
-        {"colour_aff_time_colour 1 0 0 1\n time_colour 0.5 0 x 0 0", "time_colour 0.5 0 1 0 0 time_colour 1 0 0 1 1"},
+        {"colour_aff_time_colour 1 0 0 1\n time_colour 0.5 0 1 0", "time_colour 0.5 0 1 0 1 time_colour 1 0 0 1 1"},
         {"colour_operation set", ""},
     }};
 
@@ -124,8 +124,8 @@ const RoundTripRows textureAnimator{
     {
         {"time_step 0.5\n start_texture_coords_range 2\n end_texture_coords_range 5\n texture_start_random false\n"
          "texture_animation_type up_down"},
-        {"time_step_animation 0\n texture_coords_start 2\n texture_coords_end 65541",
-         "time_step 0 start_texture_coords_range 2 end_texture_coords_range 5"},
+        {"time_step_animation 0\n texture_coords_start 2\n texture_coords_end 65535",
+         "time_step 0 start_texture_coords_range 2 end_texture_coords_range 65535"},
         {"texture_animation_type random"},
         {"texture_animation_type loop\n texture_start_random true", ""},
     }};

@@ -107,7 +107,7 @@ TEST_F(AppearanceAffectorsTest, AFaultyLineOfAnAgeTableAddsNoEntry)
         std::string message;
     } cases[] = {
         {"Scale2", "time_scale 0.5", Compiler::CE_INVALIDPARAMETERS, "0.5 is not a valid Vector2"},
-        {"Scale2", "time_scale 0.5 big", Compiler::CE_INVALIDPARAMETERS, "0.5 is not a valid Vector2"},
+        {"Scale2", "time_scale 0.5 big", Compiler::CE_INVALIDPARAMETERS, "big is not a valid Vector2"},
         {"Scale2", "scale2_aff_time_scale 1 2 3", Compiler::CE_FEWERPARAMETERSEXPECTED, ": time_scale must have"},
         {"Colour", "time_colour soon 1 0 0", Compiler::CE_INVALIDPARAMETERS, "soon is not a valid Real"},
         {"Colour", "colour_aff_time_colour 1 0 0", Compiler::CE_FEWERPARAMETERSEXPECTED,

@@ -30,7 +30,7 @@ const RoundTripRows rows{
          "forcefield_size 8\n worldsize 1 2 3\n ignore_negative_x true\n movement 4 5 6\n movement_frequency 7"},
         {"ignore_negative_y true"},
         {"ignore_negative_z true"},
-        {"forcefield_type realtime\n octaves 65538\n persistence 3\n ignore_negative_x false", ""},
+        {"forcefield_type realtime\n octaves 2\n persistence 3\n ignore_negative_x false", ""},
         {"movement 500 0 0"},
         {"movement_frequency 5", "movement 500 0 0"},
         {"movement_frequency 2"},

@@ -50,12 +50,14 @@ TEST_F(CircleEmitterTest, IsScaledBeforeItsOwnTurnInASystemAndAfterItOutside)
     EXPECT_THAT(placed.position, Near(0, -3, 0));
 }
 
-TEST_F(CircleEmitterTest, ABadNormalGivesOneErrorWhereOtherValuesGiveTwo)
+TEST_F(CircleEmitterTest, AShortNormalGivesOneErrorWhereAValueOfTheWrongKindGivesTwo)
 {
     const auto errorsOf = [this](const std::string& line) { return compile(inTechnique(section("Circle", line))); };
-    EXPECT_THAT(errorsOf("normal 1 2"),
-                testing::ElementsAre(testing::Field(&ScriptError::message, testing::HasSubstr("not recognized"))));
-    EXPECT_EQ(errorsOf("normal 1 x 3").size(), 1u);
+    const auto notRecognized = testing::Field(&ScriptError::message, testing::HasSubstr("not recognized"));
+    EXPECT_THAT(errorsOf("normal 1 2"), testing::ElementsAre(notRecognized));
+    EXPECT_THAT(errorsOf("normal 1 nan 3"),
+                testing::ElementsAre(testing::Field(&ScriptError::message, "SF Compiler: nan is not a valid Vector3"),
+                                     notRecognized));
     EXPECT_EQ(errorsOf("radius x").size(), 2u);
 }
 

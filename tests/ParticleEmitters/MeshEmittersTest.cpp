@@ -36,8 +36,8 @@ const RoundTripRows vertexRows{
     "emitter Vertex",
     {
         {"step 0\n number_of_segments 3\n number_of_iterations 4\n mesh_name \"Not loaded yet\""},
-        {"vertex_em_mesh_name M.mesh\n vertex_em_iterations 4\n vertex_em_segments 3\n vertex_em_step 70000",
-         "step 4464\n number_of_segments 3\n number_of_iterations 4\n mesh_name M.mesh"},
+        {"vertex_em_mesh_name M.mesh\n vertex_em_iterations 4\n vertex_em_segments 3\n vertex_em_step 65535",
+         "step 65535\n number_of_segments 3\n number_of_iterations 4\n mesh_name M.mesh"},
         {"step 1\n number_of_segments 1\n number_of_iterations 1", ""},
     }};
 
@@ -308,7 +308,7 @@ TEST_F(VertexEmitterTest, WalksPairsAStepApartAndPassesOverVerticesTooFewForThat
     EXPECT_THAT(trace("step 7"), ElementsAre(0));
     EXPECT_THAT(trace("step 8"), ElementsAre());
     EXPECT_THAT(trace("step 60000"), ElementsAre());
-    EXPECT_THAT(trace("step 65536"), ElementsAre(10, 11, 0, 1, 2, 3, 4, 5, 6, 7));
+    EXPECT_THAT(trace("step 0"), ElementsAre(10, 11, 0, 1, 2, 3, 4, 5, 6, 7));
 }
 
 TEST_F(VertexEmitterTest, AStepRaisedDuringTheWalkStaysWithinTheVertices)

@@ -362,7 +362,7 @@ TEST_F(EventHandlersTest, BadEnableLinesAreRefused)
         {"affector_component", {9}, "emitter_component +\"\" +true"},
         {"affector_component wind", {9}, "emitter_component +\"\" +true"},
         {"affector_component wind false now", {2, 9}, "emitter_component +\"\" +true"},
-        {"affector_component wind maybe", {9}, "affector_component +wind +true"},
+        {"affector_component wind maybe", {7, 9}, "emitter_component +\"\" +true"},
     };
     for (const auto& [values, codes, written] : cases)
     {

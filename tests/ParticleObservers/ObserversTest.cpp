@@ -254,6 +254,7 @@ TEST_F(ObserversTest, BadThresholdLinesAreRefused)
 {
     constexpr auto NOT_RECOGNISED = Ogre::ScriptCompiler::CE_UNEXPECTEDTOKEN;
     constexpr auto TOO_MANY = Ogre::ScriptCompiler::CE_FEWERPARAMETERSEXPECTED;
+    constexpr auto INVALID = Ogre::ScriptCompiler::CE_INVALIDPARAMETERS;
     const auto code = [](unsigned int expected) { return Field(&ScriptError::code, expected); };
 
     const std::pair<std::string, std::string> keywords[] = {{"OnCount", "count_threshold"},
@@ -274,15 +275,18 @@ TEST_F(ObserversTest, BadThresholdLinesAreRefused)
         };
         const auto unchanged = testing::ContainsRegex("less_than +7");
 
-        for (const char* values : {"", " equals", " 3", " 3 equals"})
+        for (const char* values : {"", " equals", " 3"})
         {
             EXPECT_THAT(errorsOf(values), ElementsAre(code(NOT_RECOGNISED))) << values;
             EXPECT_THAT(written, unchanged);
         }
         EXPECT_THAT(errorsOf(" equals 3 4"), ElementsAre(code(TOO_MANY), code(NOT_RECOGNISED)));
         EXPECT_THAT(written, unchanged);
-        EXPECT_THAT(errorsOf(" equals many"), ElementsAre(code(NOT_RECOGNISED)));
-        EXPECT_THAT(written, testing::ContainsRegex("equals +7"));
+        for (const char* values : {" 3 equals", " equals many"})
+        {
+            EXPECT_THAT(errorsOf(values), ElementsAre(code(INVALID), code(NOT_RECOGNISED))) << values;
+            EXPECT_THAT(written, unchanged);
+        }
     }
 }
 

@@ -41,8 +41,7 @@ const RoundTripRows techniqueRows{
         {"emitted_emitter_quota 1\n emitted_technique_quota 2\n emitted_affector_quota 3\n emitted_system_quota 4"},
         {"material Fire/Spark"},
         {"material \"\""},
-        {"lod_index 65537", "lod_index 1"},
-        {"lod_index -1", "lod_index 65535"},
+        {"lod_index 65535"},
         {"default_particle_width 1\n default_particle_height 2\n default_particle_depth 3"},
         {"spatial_hashing_cell_dimension 20\n spatial_hashing_cell_overlap 2\n spatial_hashtable_size 100"},
         {"spatial_hashing_update_interval 0.05"},
@@ -83,11 +82,10 @@ const RoundTripRows emitterRows{
         {"start_texture_coords 1", "start_texture_coords_range 1"},
         {"end_texture_coords 3", "end_texture_coords_range 3"},
         {"start_texture_coords_range 0\n end_texture_coords_range 0"},
-        {"texture_coords 65537", "texture_coords 1"},
+        {"texture_coords 65535"},
         {"start_colour_range 0 0 0 1\n end_colour_range 1 1 1 1"},
         {"start_colour_range 0 0 0 1\n end_colour_range 1 0 0 0.5", "end_colour_range 1 0 0 0.5"},
         {"colour 1 0 0", "colour 1 0 0 1"},
-        {"colour 0 red 0\n colour 0 nan 0", ""},
         {"auto_direction true\n force_emission true"},
         {"camera_dependency anything {\n distance_threshold 100\n }",
          "camera_dependency emission_rate { distance_threshold 100 }"},
@@ -108,7 +106,7 @@ const RoundTripRows affectorRows{
 const RoundTripRows rendererRows{
     "renderer Plain",
     {
-        {"render_queue_group 300", "render_queue_group 44"},
+        {"render_queue_group 255"},
         {"sorting true\n texture_coords_rows 2\n texture_coords_columns 3"},
         {"texture_coords_set {\n texture_coords_define 0 0 0.5 0.5\n sorting true\n }\n"
          "texture_coords_set {\n texture_coords_define 0.5 0.25 0.5 0.75\n }",

@@ -132,9 +132,11 @@ TEST_F(HostTypeTest, WithATranslatorAndAWriterOfItsOwn)
     TypeFactory<RingEmitter, "Ring", RingEmitterTranslator, RingEmitterWriter> factory;
     manager().addEmitterFactory(&factory);
 
-    EXPECT_THAT(compile(inTechnique("emitter Ring halo { rings -3\n rings many\n mass 2\n }")),
+    EXPECT_THAT(compile(inTechnique("emitter Ring halo { rings -3\n rings many\n rings 2.5\n mass 2\n }")),
                 testing::ElementsAre(ScriptError{7, 2, "SF Compiler: many is not a valid int"},
-                                     ScriptError{9, 2, "SF Compiler: token \"rings\" is not recognized"}));
+                                     ScriptError{9, 2, "SF Compiler: token \"rings\" is not recognized"},
+                                     ScriptError{7, 3, "SF Compiler: 2.5 is not a valid int"},
+                                     ScriptError{9, 3, "SF Compiler: token \"rings\" is not recognized"}));
     EXPECT_THAT(written(), HasSubstr(R"(
         emitter                                 Ring halo
         {

@@ -23,19 +23,9 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-ScriptError invalid(int line, const std::string& message)
-{
-    return {Compiler::CE_INVALIDPARAMETERS, line, "SF Compiler: " + message};
-}
-
 ScriptError miscounted(int line, const std::string& message)
 {
     return {Compiler::CE_FEWERPARAMETERSEXPECTED, line, "SF Compiler: " + message + " argument(s)."};
-}
-
-ScriptError unknownProperty(int line, const std::string& keyword)
-{
-    return {Compiler::CE_UNEXPECTEDTOKEN, line, "SF Compiler: token \"" + keyword + "\" is not recognized"};
 }
 
 ScriptError strayToken(int line)
@@ -76,12 +66,10 @@ TEST_F(ScriptReadingTest, ABadLineIsReportedAndChangesNothing)
         {"system", "category a b", {miscounted(2, "category must have 1")}},
         {"system", "fast_forward 1", {invalid(2, "1 is not a valid Vector2")}},
         {"system", "fast_forward 1 2 3", {miscounted(2, "fast_forward must have 2")}},
-        {"system", "scale 5 2 nan", {invalid(2, "5 is not a valid Vector3")}},
+        {"system", "scale 5 2 nan", {invalid(2, "nan is not a valid Vector3")}},
         {"system", "scale 1 2", {invalid(2, "1 is not a valid Vector3")}},
         {"system", "scale 1 2 3 4", {miscounted(2, "scale must have 3")}},
-        {"system",
-         "lod_distances nan",
-         {{Compiler::CE_NUMBEREXPECTED, 2, "SF Compiler: lod_distances expects only numbers as arguments"}}},
+        {"system", "lod_distances nan", {invalid(2, "nan is not a valid Real")}},
         {"system",
          "lod_distances $nothing",
          {{Compiler::CE_UNDEFINEDVARIABLE, 2, "$nothing"}, invalid(2, "No values found for lod_distances.")}},
@@ -170,7 +158,7 @@ TEST_F(ScriptReadingTest, WhatStandsAroundAnErrorIsStillRead)
             }
         })"),
                 ElementsAre(ScriptError{Compiler::CE_OBJECTNAMEEXPECTED, 1, ""}, testing::Field(&ScriptError::line, 7),
-                            invalid(15, "3 is not a valid Vector2"), unknownProperty(16, "colour")));
+                            invalid(15, "nan is not a valid Vector2"), unknownProperty(16, "colour")));
 
     EXPECT_THAT(find()->getLodDistances(), ElementsAre(100, 400));
     EXPECT_THAT(

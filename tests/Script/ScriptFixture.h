@@ -53,6 +53,18 @@ inline std::string collapsed(const std::string& text)
     return result;
 }
 
+/// The error of a line whose value is of the wrong kind, such as "nan is not a valid Real".
+inline ScriptError invalid(int line, const std::string& message)
+{
+    return {Ogre::ScriptCompiler::CE_INVALIDPARAMETERS, line, "SF Compiler: " + message};
+}
+
+/// The error of a line that no row of its section reads, or that a type's row refused.
+inline ScriptError unknownProperty(int line, const std::string& keyword)
+{
+    return {Ogre::ScriptCompiler::CE_UNEXPECTEDTOKEN, line, "SF Compiler: token \"" + keyword + "\" is not recognized"};
+}
+
 /// The script of a system "Test" that has a section, such as "technique" or "emitter Box", with this body.
 inline std::string scriptWith(const std::string& section, const std::string& body)
 {
