@@ -245,6 +245,7 @@ public:
     bool isAutoLoadMaterials() const { return mAutoLoadMaterials; }
     void setAutoLoadMaterials(bool autoLoad) { mAutoLoadMaterials = autoLoad; }
 
+    bool frameStarted(const Ogre::FrameEvent& event) override;
     bool frameEnded(const Ogre::FrameEvent& event) override;
     /// For a controller that has to go while OGRE is calling it.
     void _destroyAtFrameEnd(Ogre::Controller<float>* controller) { mRetiredControllers.push_back(controller); }

@@ -93,6 +93,12 @@ ParticleSystemManager* ParticleSystemManager::getSingletonPtr()
     return msSingleton;
 }
 
+bool ParticleSystemManager::frameStarted(const Ogre::FrameEvent&)
+{
+    mDepthMap->frameStarted();
+    return true;
+}
+
 bool ParticleSystemManager::frameEnded(const Ogre::FrameEvent&)
 {
     for (const Link<ParticleSystem>& system : std::exchange(mOwingEvents, {}))
