@@ -183,8 +183,7 @@ ParticleSystem* ParticleSystemManager::_createSystemImpl(const Ogre::String& nam
                     "ParticleSystemManager::createSystem");
 
     Owned<ParticleSystem> system(new ParticleSystem(name));
-    *system = *systemTemplate;
-    systemTemplate->copyAttributesTo(system.get());
+    system->_copySettingsFrom(*systemTemplate);
     system->setTemplateName(templateName);
     return mSystems->adopt(std::move(system));
 }
@@ -216,6 +215,7 @@ void ParticleSystemManager::addParticleSystemTemplate(const Ogre::String& name, 
                     "SF: ParticleSystem template with name '" + name + "' already exists.",
                     "ParticleSystemManager::addParticleSystemTemplate");
 
+    systemTemplate->stop();
     mTemplates[name].reset(systemTemplate);
     log("Particle System Template '" + name + "' registered");
 }
@@ -227,8 +227,7 @@ void ParticleSystemManager::replaceParticleSystemTemplate(const Ogre::String& na
         return;
 
     const Ogre::String templateName = systemTemplate->getTemplateName();
-    *systemTemplate = *system;
-    system->copyAttributesTo(systemTemplate);
+    systemTemplate->_copySettingsFrom(*system);
     systemTemplate->setTemplateName(templateName);
 }
 
