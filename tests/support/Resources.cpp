@@ -1,9 +1,13 @@
 #include "support/Resources.h"
 
+#include <OgreBone.h>
 #include <OgreImage.h>
 #include <OgreManualObject.h>
 #include <OgreMaterialManager.h>
 #include <OgreMesh.h>
+#include <OgreSkeleton.h>
+#include <OgreSkeletonManager.h>
+#include <OgreSubMesh.h>
 #include <OgreTechnique.h>
 #include <OgreTextureManager.h>
 
@@ -72,6 +76,35 @@ Ogre::MeshPtr makeSquareMesh(const std::string& name, float side, const std::str
 {
     const float h = side / 2;
     return makeMesh(name, {{-h, -h, 0}, {h, -h, 0}, {h, h, 0}, {-h, -h, 0}, {h, h, 0}, {-h, h, 0}}, material);
+}
+
+Ogre::MeshPtr makeSkinnedMesh(const std::string& name, float side, const std::vector<std::string>& bones,
+                              const std::string& material)
+{
+    // A manual resource counts as loaded without a loader, and frees its bones when it is unloaded.
+    Ogre::SkeletonPtr skeleton =
+        Ogre::SkeletonManager::getSingleton().create(name + ".skeleton", Ogre::RGN_DEFAULT, true);
+    skeleton->load();
+    Ogre::Bone* parent = nullptr;
+    for (const std::string& boneName : bones)
+    {
+        Ogre::Bone* bone = skeleton->createBone(boneName);
+        if (parent)
+        {
+            parent->addChild(bone);
+            bone->setPosition(0, side, 0);
+        }
+        parent = bone;
+    }
+    skeleton->setBindingPose();
+
+    Ogre::MeshPtr mesh = makeSquareMesh(name, side, material);
+    mesh->_notifySkeleton(skeleton);
+    Ogre::SubMesh& surface = *mesh->getSubMesh(0);
+    for (std::size_t vertex = 0; vertex < surface.vertexData->vertexCount; ++vertex)
+        surface.addBoneAssignment({unsigned(vertex), static_cast<unsigned short>(vertex % bones.size()), 1});
+    mesh->_compileBoneAssignments();
+    return mesh;
 }
 
 } // namespace Sparkfield::Testing
