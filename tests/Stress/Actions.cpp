@@ -254,6 +254,8 @@ void destroySystemThroughScene(World& w)
     ParticleSystem* system = w.system();
     Ogre::SceneManager* scene = system->getSceneManager();
     w.require(scene && !w.is(Busy::Attaching, system) && !w.is(Busy::Clearing, scene));
+    // Only the manager may destroy what hangs on an entity that OGRE is attaching to or detaching from.
+    w.require(!w.is(Busy::Attaching, entityHolding(*system)));
     const World::Mark clearing(w, Busy::Clearing, scene);
     scene->destroyMovableObject(system);
 }
