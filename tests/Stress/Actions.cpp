@@ -143,12 +143,26 @@ private:
     std::list<World::Mark> mMarks;
 };
 
-void attach(World& w, Ogre::MovableObject* object, Ogre::SceneNode* node)
+/// OGRE throws for an object that is attached already, or that has the name of one on the same holder.
+void requireAttachable(World& w, const Ogre::MovableObject* object, const std::vector<Ogre::MovableObject*>& holds)
 {
     const auto isNamesake = [=](const Ogre::MovableObject* other) { return other->getName() == object->getName(); };
-    w.require(!object->isAttached() && std::ranges::none_of(node->getAttachedObjects(), isNamesake));
+    w.require(!object->isAttached() && std::ranges::none_of(holds, isNamesake));
+}
+
+void attach(World& w, Ogre::MovableObject* object, Ogre::SceneNode* node)
+{
+    requireAttachable(w, object, node->getAttachedObjects());
     const Attaching attaching(w, object, node);
     node->attachObject(object);
+}
+
+void attach(World& w, Ogre::MovableObject* object, Ogre::Entity* entity)
+{
+    requireAttachable(w, object, entity->getAttachedObjects());
+    const std::string& bone = w.oneOf(World::BONES);
+    const Attaching attaching(w, object, entity);
+    entity->attachObjectToBone(bone, object);
 }
 
 // Systems
@@ -200,11 +214,8 @@ void moveSystemToBone(World& w)
 {
     const Link<ParticleSystem> system = movableSystem(w);
     detach(w, system);
-    w.require(std::ranges::count(w.systems, system.get()) > 0 && !system->isAttached());
-    Ogre::Entity* entity = idleEntity(w);
-    const std::string& bone = w.oneOf(World::BONES);
-    const Attaching attaching(w, system, entity);
-    entity->attachObjectToBone(bone, system);
+    w.require(std::ranges::count(w.systems, system.get()) > 0);
+    attach(w, system, idleEntity(w));
 }
 
 void detachAllFromBones(World& w)
