@@ -137,6 +137,10 @@ TEST_F(ManagerTest, ATemplateIsStoppedWhateverItWasMadeFrom)
     own->start();
     manager().addParticleSystemTemplate("Own", own);
     expectStoppedUntilStarted("Own");
+
+    // Even a template that the host starts itself makes stopped systems.
+    manager().getParticleSystemTemplate("Own")->start();
+    EXPECT_EQ(create("Own")->getState(), ParticleSystem::STATE_STOPPED);
 }
 
 TEST_F(ManagerTest, OnlyTheSceneManagerThatHoldsASystemDestroysIt)
