@@ -541,7 +541,7 @@ TEST_F(SoftPictureTest, IsMadeAgainWhenTheHostDestroysPartOfIt)
         destroy();
         moveWall();
         step(0.01f, 2);
-        EXPECT_TRUE(depthIsDrawn());
+        ASSERT_TRUE(depthIsDrawn());
         EXPECT_THAT(alpha(), fadedOverWall());
         EXPECT_EQ(logged(lost), losses + 1);
     }
