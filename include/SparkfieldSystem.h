@@ -48,6 +48,9 @@ public:
     /// Takes over clones of the other's techniques, its settings, its state and its time. The system keeps its name,
     /// its place in the scene, its listeners, its bounds settings and whether it uses a controller.
     ParticleSystem& operator=(const ParticleSystem& other);
+    /// The same, but the system is left stopped, with none of the other's state and time: for a template, and for each
+    /// system made from one.
+    void _copySettingsFrom(ParticleSystem& other);
 
     // Playing
 

@@ -85,13 +85,14 @@ public:
     /// Destroys the children of the node whose names begin with "Sparkfield", as those of the library's own nodes do.
     void removeAndDestroyDanglingSceneNodes(Ogre::SceneNode* node);
 
-    // Templates. The manager owns them; systems made from one do not follow its later changes.
+    // Templates. The manager owns them; systems made from one do not follow its later changes. A template is stopped,
+    // and so is each system made from it until it is started.
 
     /// An empty template, in the place of any of that name.
     ParticleSystem* createParticleSystemTemplate(const Ogre::String& name, const Ogre::String& resourceGroupName);
-    /// Takes over a template that was made with `new`.
+    /// Takes over a template that was made with `new`, and stops it.
     void addParticleSystemTemplate(const Ogre::String& name, ParticleSystem* systemTemplate);
-    /// Makes the template of that name, if there is one, a copy of the system.
+    /// Makes the template of that name, if there is one, a copy of the system's techniques and settings.
     void replaceParticleSystemTemplate(const Ogre::String& name, ParticleSystem* system);
     /// Null for an unknown name.
     ParticleSystem* getParticleSystemTemplate(const Ogre::String& name) const;
@@ -245,6 +246,7 @@ public:
     bool isAutoLoadMaterials() const { return mAutoLoadMaterials; }
     void setAutoLoadMaterials(bool autoLoad) { mAutoLoadMaterials = autoLoad; }
 
+    bool frameStarted(const Ogre::FrameEvent& event) override;
     bool frameEnded(const Ogre::FrameEvent& event) override;
     /// For a controller that has to go while OGRE is calling it.
     void _destroyAtFrameEnd(Ogre::Controller<float>* controller) { mRetiredControllers.push_back(controller); }

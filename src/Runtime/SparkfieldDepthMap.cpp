@@ -4,6 +4,7 @@
 #include "Shaders/SparkfieldShaders.h"
 
 #include <OgreHardwarePixelBuffer.h>
+#include <OgreLogManager.h>
 #include <OgreMaterialManager.h>
 #include <OgreRenderSystem.h>
 #include <OgreRenderTexture.h>
@@ -43,6 +44,19 @@ const Ogre::Viewport* livingViewportOf(const Ogre::Camera& camera)
     return nullptr;
 }
 
+void log(const Ogre::String& message)
+{
+    Ogre::LogManager::getSingleton().logMessage("Sparkfield: " + message);
+}
+
+/// OGRE's GL textures crash when they are freed after their render target was destroyed, so such a texture stays for
+/// the rest of the process.
+void keepForever(const Ogre::TexturePtr& texture)
+{
+    static auto* const kept = new std::vector<Ogre::TexturePtr>;
+    kept->push_back(texture);
+}
+
 void fillWhite(Ogre::HardwarePixelBuffer& buffer)
 {
     std::vector<float> white(std::size_t(buffer.getWidth()) * buffer.getHeight(), 1.0f);
@@ -76,13 +90,23 @@ void DepthMap::prepareTexture(const Ogre::Viewport& viewport)
     auto& textures = Ogre::TextureManager::getSingleton();
     const Ogre::String name = resourceName("DepthTexture");
     Ogre::TexturePtr texture = textures.getByName(name, Ogre::RGN_DEFAULT);
+    if (texture)
+    {
+        texture->createInternalResources(); // The host may have unloaded it.
+        if (!texture->getBuffer()->getRenderTarget())
+        {
+            log("The host has destroyed the render target of the depth texture, which is made anew");
+            textures.remove(texture);
+            keepForever(texture);
+            texture.reset();
+        }
+    }
     if (!texture)
         texture = textures.createManual(name, Ogre::RGN_DEFAULT, Ogre::TEX_TYPE_2D, viewport.getActualWidth(),
                                         viewport.getActualHeight(), 0, Ogre::PF_FLOAT32_R, Ogre::TU_RENDERTARGET);
     if (!texture)
         return;
 
-    texture->createInternalResources(); // The host may have unloaded it.
     Ogre::RenderTarget* target = texture->getBuffer()->getRenderTarget();
     target->setAutoUpdated(false);
     mTextureName = name;
@@ -116,6 +140,24 @@ void DepthMap::prepareMaterial()
         setUp(*mMaterial->getTechnique(0)->getPass(0));
     else
         mMaterial = Shaders::createMaterial(name, Ogre::RGN_DEFAULT, setUp);
+}
+
+void DepthMap::frameStarted()
+{
+    if (!mOn || mChangeAtFrameEnd || isIntact())
+        return;
+
+    log("The host has destroyed part of the depth map, which is made again");
+    unhook();
+    _anchor().cut();
+}
+
+bool DepthMap::isIntact() const
+{
+    // Once its render target is gone, asking the texture for its buffer would trip an assertion if it was unloaded.
+    const Ogre::RenderTarget* target = findTarget();
+    const Ogre::TexturePtr texture = Ogre::TextureManager::getSingleton().getByName(mTextureName, Ogre::RGN_DEFAULT);
+    return target && texture && texture->getBuffer()->getRenderTarget() == target && target->getNumViewports() == 1;
 }
 
 void DepthMap::frameEnded()

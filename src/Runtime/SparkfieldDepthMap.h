@@ -26,6 +26,8 @@ public:
     /// The pass starts with the next frame, since this is called while a viewport is being drawn.
     void create(Ogre::Camera* camera, Ogre::SceneManager* sceneManager);
     void destroy();
+    /// Lets go of what the host has destroyed of the pass since the last frame, so that soft renderers ask again.
+    void frameStarted();
     void frameEnded();
 
     void registerRenderer(ParticleRenderer* renderer);
@@ -40,6 +42,8 @@ public:
 
 private:
     void prepareTexture(const Ogre::Viewport& viewport);
+    /// Whether the texture, its render target and the pass's viewport are all still those that were set up.
+    bool isIntact() const;
     void prepareMaterial();
     void startPass();
     void switchOff();

@@ -130,6 +130,14 @@ ParticleSystem& ParticleSystem::operator=(const ParticleSystem& other)
     return *this;
 }
 
+void ParticleSystem::_copySettingsFrom(ParticleSystem& other)
+{
+    const Call call(*this);
+    *this = other;
+    other.copyAttributesTo(this);
+    mRun = {};
+}
+
 // Playing
 
 void ParticleSystem::start()

@@ -93,6 +93,12 @@ ParticleSystemManager* ParticleSystemManager::getSingletonPtr()
     return msSingleton;
 }
 
+bool ParticleSystemManager::frameStarted(const Ogre::FrameEvent&)
+{
+    mDepthMap->frameStarted();
+    return true;
+}
+
 bool ParticleSystemManager::frameEnded(const Ogre::FrameEvent&)
 {
     for (const Link<ParticleSystem>& system : std::exchange(mOwingEvents, {}))
@@ -177,8 +183,7 @@ ParticleSystem* ParticleSystemManager::_createSystemImpl(const Ogre::String& nam
                     "ParticleSystemManager::createSystem");
 
     Owned<ParticleSystem> system(new ParticleSystem(name));
-    *system = *systemTemplate;
-    systemTemplate->copyAttributesTo(system.get());
+    system->_copySettingsFrom(*systemTemplate);
     system->setTemplateName(templateName);
     return mSystems->adopt(std::move(system));
 }
@@ -210,6 +215,7 @@ void ParticleSystemManager::addParticleSystemTemplate(const Ogre::String& name, 
                     "SF: ParticleSystem template with name '" + name + "' already exists.",
                     "ParticleSystemManager::addParticleSystemTemplate");
 
+    systemTemplate->stop();
     mTemplates[name].reset(systemTemplate);
     log("Particle System Template '" + name + "' registered");
 }
@@ -221,8 +227,7 @@ void ParticleSystemManager::replaceParticleSystemTemplate(const Ogre::String& na
         return;
 
     const Ogre::String templateName = systemTemplate->getTemplateName();
-    *systemTemplate = *system;
-    system->copyAttributesTo(systemTemplate);
+    systemTemplate->_copySettingsFrom(*system);
     systemTemplate->setTemplateName(templateName);
 }
 

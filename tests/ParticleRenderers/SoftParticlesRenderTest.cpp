@@ -513,6 +513,51 @@ TEST_F(SoftPictureTest, GoesOnWithAnotherCameraOrScene)
     EXPECT_THAT(alpha(), Faded());
 }
 
+TEST_F(SoftPictureTest, IsMadeAgainWhenTheHostDestroysPartOfIt)
+{
+    const auto depthTarget = [] { return depthTexture()->getBuffer()->getRenderTarget(); };
+    Ogre::RenderSystem& renderSystem = *engine.root().getRenderSystem();
+    const std::vector<std::pair<std::string, std::function<void()>>> ways{
+        {"texture removed", [] { Ogre::TextureManager::getSingleton().remove(depthTexture()); }},
+        {"texture unloaded", [] { depthTexture()->unload(); }},
+        {"render target destroyed", [&] { renderSystem.destroyRenderTarget(depthTarget()->getName()); }},
+        {"viewport removed", [&] { depthTarget()->removeAllViewports(); }},
+    };
+    // The wall moves back and forth by 10, so that a stale depth map shows.
+    float back = 0;
+    const auto moveWall = [&]
+    {
+        back = 10 - back;
+        wall->getParentSceneNode()->setPosition(0, 0, -back);
+    };
+    const auto fadedOverWall = [&] { return testing::FloatNear(std::pow((23.5f + back) / 50, 0.8f), 0.01f); };
+    const std::string lost = "Sparkfield: The host has destroyed part of the depth map, which is made again";
+
+    playSoft();
+    for (const auto& [what, destroy] : ways)
+    {
+        SCOPED_TRACE(what);
+        const int losses = logged(lost);
+        destroy();
+        moveWall();
+        step(0.01f, 2);
+        ASSERT_TRUE(depthIsDrawn());
+        EXPECT_THAT(alpha(), fadedOverWall());
+        EXPECT_EQ(logged(lost), losses + 1);
+    }
+
+    // The render target may also go while no renderer is soft.
+    renderer()->setUseSoftParticles(false);
+    step(0.01f);
+    renderSystem.destroyRenderTarget(depthTarget()->getName());
+    renderer()->setUseSoftParticles(true);
+    moveWall();
+    step(0.01f, 2);
+    EXPECT_THAT(alpha(), fadedOverWall());
+    EXPECT_EQ(logged("Sparkfield: The host has destroyed the render target of the depth texture, which is made anew"),
+              2);
+}
+
 TEST_F(SoftPictureTest, ReadsTheHostsTextureUntilItIsReset)
 {
     // A surface 11 behind the sprite in the upper half, and none in the lower.

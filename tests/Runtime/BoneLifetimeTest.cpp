@@ -19,7 +19,7 @@ class BoneLifetimeTest : public EffectTest
 protected:
     BoneLifetimeTest()
     {
-        makeSkeletalMesh("Skeletal.mesh", {"Root", "Left", "Right"});
+        makeSkinnedMesh("Skeletal.mesh", 10, {"Root", "Left", "Right"});
         define(inTechnique(gun("emission_rate 10\ntime_to_live 0.5")));
     }
 

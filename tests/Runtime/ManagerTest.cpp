@@ -81,6 +81,68 @@ TEST_F(ManagerTest, ATemplateReplacesItsNamesakeAndLeavesItsSystemsAlone)
     EXPECT_EQ(particles().size(), 1u);
 }
 
+TEST_F(ManagerTest, ATemplateIsStoppedWhateverItWasMadeFrom)
+{
+    const auto expectStoppedUntilStarted = [&](const std::string& templateName)
+    {
+        EXPECT_EQ(manager().getParticleSystemTemplate(templateName)->getState(), ParticleSystem::STATE_STOPPED);
+        ParticleSystem* copy = create(templateName);
+        EXPECT_EQ(copy->getState(), ParticleSystem::STATE_STOPPED);
+        copy->resume();
+        step(0.5f, 2);
+        EXPECT_THAT(particles(), testing::IsEmpty());
+        copy->start();
+        step(0.5f);
+        EXPECT_THAT(particles(), testing::Not(testing::IsEmpty()));
+        return copy;
+    };
+    const auto replaceCopy = [&](ParticleSystem* source) { manager().replaceParticleSystemTemplate("Copy", source); };
+
+    const std::string effect = inTechnique(gun("emission_rate 10\ntime_to_live 100"));
+    const std::vector<std::pair<std::string, std::function<void(ParticleSystem*)>>> sources{
+        {"started", replaceCopy},
+        {"paused",
+         [&](ParticleSystem* source)
+         {
+             source->pause();
+             replaceCopy(source);
+         }},
+        {"fast-forwarding",
+         [&](ParticleSystem* source)
+         {
+             ParticleProbe probe(source->getTechnique(0));
+             bool replaced = false;
+             probe.onEmitted = [&](Particle*)
+             {
+                 if (!std::exchange(replaced, true))
+                     replaceCopy(source);
+             };
+             source->setFastForward(1, 0.25f);
+             source->start();
+         }},
+    };
+    for (const auto& [what, makeTemplate] : sources)
+    {
+        SCOPED_TRACE(what);
+        manager().createParticleSystemTemplate("Copy", "General");
+        ParticleSystem* source = play(effect);
+        step(0.5f);
+        makeTemplate(source);
+        const bool fastForwards = what == "fast-forwarding";
+        EXPECT_EQ(expectStoppedUntilStarted("Copy")->getTimeElapsedSinceStart(), fastForwards ? 1.5f : 0.5f);
+    }
+
+    auto* own = new ParticleSystem("Own");
+    own->createTechnique()->createEmitter("Point");
+    own->start();
+    manager().addParticleSystemTemplate("Own", own);
+    expectStoppedUntilStarted("Own");
+
+    // Even a template that the host starts itself makes stopped systems.
+    manager().getParticleSystemTemplate("Own")->start();
+    EXPECT_EQ(create("Own")->getState(), ParticleSystem::STATE_STOPPED);
+}
+
 TEST_F(ManagerTest, OnlyTheSceneManagerThatHoldsASystemDestroysIt)
 {
     Ogre::SceneManager* other = engine.root().createSceneManager();

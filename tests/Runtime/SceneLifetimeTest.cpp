@@ -240,7 +240,7 @@ struct EndListener : Ogre::SceneManager::Listener
 
 TEST_F(SceneLifetimeTest, ASystemAttachedToASceneThatIsTellingOfItsEndBehavesAsIfTheSceneWereGone)
 {
-    makeSkeletalMesh("Skeletal.mesh", {"Root"});
+    makeSkinnedMesh("Skeletal.mesh", 10, {"Root"});
     define(inTechnique(gun("emission_rate 10")));
     ParticleSystem* visitor = manager().createParticleSystem("Visitor", "Test", scene);
     Ogre::SceneManager* doomed = nullptr;

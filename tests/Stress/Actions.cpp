@@ -3,8 +3,11 @@
 #include "ParticleRenderers/SparkfieldEntityRenderer.h"
 
 #include <OgreCamera.h>
+#include <OgreEntity.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
+
+#include <gtest/gtest.h>
 
 // An action picks all it needs first, and then makes one call that can reach a listener: afterwards, whatever it had
 // picked may be gone.
@@ -42,13 +45,26 @@ Ogre::SceneManager* idleScene(World& w)
 void clearScene(World& w)
 {
     Ogre::SceneManager* scene = idleScene(w);
-    const World::Mark clearing(w, Busy::Clearing, scene);
-    scene->clearScene();
+    const std::size_t cameras = scene->getCameras().size();
+    w.forgetEntitiesOf(scene);
+    {
+        const World::Mark clearing(w, Busy::Clearing, scene);
+        scene->clearScene();
+    }
+
+    // Every node and movable object of the scene is gone, and the world has heard of each.
+    const auto isHere = [=](const OwnedNode& own) { return own && own->getCreator() == scene; };
+    EXPECT_TRUE(std::ranges::none_of(w.nodes, isHere));
+    const auto isLeft = [&](const ParticleSystem* each)
+    { return !w.is(Busy::Deleting, each) && each->_getManager() == scene; };
+    EXPECT_TRUE(std::ranges::none_of(w.systems, isLeft));
+    EXPECT_EQ(scene->getCameras().size(), cameras);
 }
 
 void destroyScene(World& w)
 {
     Ogre::SceneManager* scene = idleScene(w);
+    w.forgetEntitiesOf(scene);
     const World::Mark clearing(w, Busy::Clearing, scene);
     std::erase(w.scenes, scene);
     w.engine.root().destroySceneManager(scene);
@@ -101,26 +117,52 @@ void destroyChildNodes(World& w)
         w.manager().removeAndDestroyDanglingSceneNodes(node);
 }
 
-/// Stands while OGRE attaches the object to the node, or detaches it.
-struct Attaching
+/// Stands while OGRE attaches the object to the node or to a bone of the entity, or detaches it.
+class Attaching
 {
+public:
     Attaching(World& w, const Ogre::MovableObject* object, const Ogre::SceneNode* node)
-        : marks{{w, Busy::Attaching, object},
-                {w, Busy::Attaching, node},
-                {w, Busy::Attaching, node->getCreator()},
-                {w, Busy::Attaching, object->_getManager()}}
     {
+        mark(w, {object, node, node->getCreator(), object->_getManager()});
     }
 
-    World::Mark marks[4];
+    Attaching(World& w, const Ogre::MovableObject* object, const Ogre::Entity* entity)
+    {
+        mark(w, {object, entity, entity->_getManager(), object->_getManager()});
+        if (const Ogre::SceneNode* node = entity->getParentSceneNode())
+            mark(w, {node});
+    }
+
+private:
+    void mark(World& w, std::initializer_list<const void*> objects)
+    {
+        for (const void* object : objects)
+            mMarks.emplace_back(w, Busy::Attaching, object);
+    }
+
+    std::list<World::Mark> mMarks;
 };
+
+/// OGRE throws for an object that is attached already, or that has the name of one on the same holder.
+void requireAttachable(World& w, const Ogre::MovableObject* object, const std::vector<Ogre::MovableObject*>& holds)
+{
+    const auto isNamesake = [=](const Ogre::MovableObject* other) { return other->getName() == object->getName(); };
+    w.require(!object->isAttached() && std::ranges::none_of(holds, isNamesake));
+}
 
 void attach(World& w, Ogre::MovableObject* object, Ogre::SceneNode* node)
 {
-    const auto isNamesake = [=](const Ogre::MovableObject* other) { return other->getName() == object->getName(); };
-    w.require(!object->isAttached() && std::ranges::none_of(node->getAttachedObjects(), isNamesake));
+    requireAttachable(w, object, node->getAttachedObjects());
     const Attaching attaching(w, object, node);
     node->attachObject(object);
+}
+
+void attach(World& w, Ogre::MovableObject* object, Ogre::Entity* entity)
+{
+    requireAttachable(w, object, entity->getAttachedObjects());
+    const std::string& bone = w.oneOf(World::BONES);
+    const Attaching attaching(w, object, entity);
+    entity->attachObjectToBone(bone, object);
 }
 
 // Systems
@@ -131,11 +173,27 @@ ParticleSystem* movableSystem(World& w)
     ParticleSystem* system = w.system();
     w.require(!system->_isMarkedForEmission() && !w.is(Busy::Attaching, system));
     w.require(!system->isAttached() || !w.is(Busy::Attaching, system->getParentSceneNode()));
+    w.require(!w.is(Busy::Attaching, entityHolding(*system)));
     return system;
+}
+
+/// An entity that is the host's to attach to, detach from and destroy.
+Ogre::Entity* idleEntity(World& w)
+{
+    Ogre::Entity* entity = w.entity();
+    w.require(!entity->getParentSceneNode() || !w.is(Busy::Attaching, entity->getParentSceneNode()));
+    return entity;
 }
 
 void detach(World& w, ParticleSystem* system)
 {
+    if (Ogre::Entity* entity = entityHolding(*system))
+    {
+        const Attaching attaching(w, system, entity);
+        entity->detachObjectFromBone(system);
+        return;
+    }
+
     Ogre::SceneNode* node = system->getParentSceneNode();
     if (!node)
         return;
@@ -150,6 +208,28 @@ void moveSystem(World& w)
     detach(w, system);
     w.require(std::ranges::count(w.systems, system.get()) > 0);
     attach(w, system, w.node());
+}
+
+void moveSystemToBone(World& w)
+{
+    const Link<ParticleSystem> system = movableSystem(w);
+    detach(w, system);
+    w.require(std::ranges::count(w.systems, system.get()) > 0);
+    attach(w, system, idleEntity(w));
+}
+
+void detachAllFromBones(World& w)
+{
+    idleEntity(w)->detachAllObjectsFromBone();
+}
+
+void destroyEntity(World& w)
+{
+    Ogre::Entity* entity = idleEntity(w);
+    Ogre::SceneManager* scene = entity->_getManager();
+    std::erase(w.entities, entity);
+    const World::Mark clearing(w, Busy::Clearing, scene);
+    scene->destroyEntity(entity);
 }
 
 ParticleSystem* createSystem(World& w)
@@ -185,6 +265,8 @@ void destroySystemThroughScene(World& w)
     ParticleSystem* system = w.system();
     Ogre::SceneManager* scene = system->getSceneManager();
     w.require(scene && !w.is(Busy::Attaching, system) && !w.is(Busy::Clearing, scene));
+    // Only the manager may destroy what hangs on an entity that OGRE is attaching to or detaching from.
+    w.require(!w.is(Busy::Attaching, entityHolding(*system)));
     const World::Mark clearing(w, Busy::Clearing, scene);
     scene->destroyMovableObject(system);
 }
@@ -448,11 +530,15 @@ std::vector<Action> allActions()
         {"empty a node", 1, [](World& w) { w.node()->detachAllObjects(); }},
         {"destroy a node", 3, destroyNode},
         {"destroy the children of a node", 2, destroyChildNodes},
+        {"create an entity", 3, [](World& w) { w.addEntity(w.scene()); }},
+        {"detach everything from the bones of an entity", 2, detachAllFromBones},
+        {"destroy an entity", 2, destroyEntity},
 
         {"create a system", 2, createSystem},
         {"create, attach and start a system", 20, playSystem},
         {"take up an emitted system", 6, takeUpEmittedSystem},
         {"move a system to a node", 10, moveSystem},
+        {"move a system to a bone", 8, moveSystemToBone},
         {"detach a system", 2, [](World& w) { detach(w, movableSystem(w)); }},
         {"destroy a system", 10, destroySystem},
         {"destroy a system through its scene", 1, destroySystemThroughScene},

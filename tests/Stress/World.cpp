@@ -8,10 +8,12 @@
 
 #include <OgreCamera.h>
 #include <OgreControllerManager.h>
+#include <OgreEntity.h>
 #include <OgreHardwarePixelBuffer.h>
 #include <OgreRenderTexture.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
+#include <OgreTagPoint.h>
 #include <OgreTextureManager.h>
 #include <OgreViewport.h>
 
@@ -74,6 +76,12 @@ unsigned setting(const char* variable, unsigned otherwise)
 
 } // namespace
 
+Ogre::Entity* entityHolding(const Ogre::MovableObject& object)
+{
+    return object.isParentTagPoint() ? static_cast<const Ogre::TagPoint*>(object.getParentNode())->getParentEntity()
+                                     : nullptr;
+}
+
 void playSeeds(Graphics graphics, unsigned defaultSeeds)
 {
     const unsigned first = setting("STRESS_SEED", 1);
@@ -102,6 +110,7 @@ World::World(Graphics graphics, unsigned seed, bool trace) : engine(graphics), m
         mTypes.push_back(type.section);
     makeMaterial("Flat");
     makeSquareMesh("Square.mesh", 10);
+    makeSkinnedMesh("Skinned.mesh", 10, BONES, "Flat");
     EXPECT_EQ(engine.compile(readFile(sourceFolder() / "tests/Stress/Effects.sf")), std::vector<ScriptError>());
 
     if (graphics == Graphics::OpenGL)
@@ -189,6 +198,11 @@ void World::Listener::particleSystemEvent(ParticleSystem* system, SparkfieldEven
             marks.emplace_back(world, Busy::Attaching, node);
             marks.emplace_back(world, Busy::Attaching, node->getCreator());
         }
+        if (const Ogre::Entity* holder = entityHolding(*system))
+        {
+            marks.emplace_back(world, Busy::Attaching, holder);
+            marks.emplace_back(world, Busy::Attaching, holder->_getManager());
+        }
     }
     const bool frequent = event.componentType == COMPONENT_EMITTER;
     world.hear("event " + std::to_string(event.eventType), system, event.technique, frequent ? 12 : 3);
@@ -196,9 +210,14 @@ void World::Listener::particleSystemEvent(ParticleSystem* system, SparkfieldEven
 
 void World::Registrar::particleSystemEvent(ParticleSystem* system, SparkfieldEvent& event)
 {
-    Listener::particleSystemEvent(system, event);
-    if (event.eventType == EVENT_DELETING)
-        std::erase(world.systems, system);
+    if (event.eventType != EVENT_DELETING)
+        return Listener::particleSystemEvent(system, event);
+
+    {
+        const Mark deleting(world, Busy::Deleting, system);
+        Listener::particleSystemEvent(system, event);
+    }
+    std::erase(world.systems, system);
 }
 
 void World::hear(const std::string& what, ParticleTechnique* technique)
@@ -248,6 +267,14 @@ Ogre::Camera* World::camera()
     const auto& cameras = scene()->getCameras();
     require(!cameras.empty());
     return std::next(cameras.begin(), below(cameras.size()))->second;
+}
+
+Ogre::Entity* World::entity()
+{
+    Ogre::Entity* favourite = holds(systems, mHeardSystem) ? entityHolding(*mHeardSystem) : nullptr;
+    Ogre::Entity* picked = oneOf(entities, favourite);
+    require(!is(Busy::Attaching, picked) && !is(Busy::Clearing, picked->_getManager()));
+    return picked;
 }
 
 ParticleSystem* World::system()
@@ -304,6 +331,20 @@ void World::addCamera(Ogre::SceneManager* scene)
 Ogre::SceneNode* World::addNode(Ogre::SceneNode* parent)
 {
     return nodes.emplace_back(parent->createChildSceneNode(place())).get();
+}
+
+void World::addEntity(Ogre::SceneManager* scene)
+{
+    require(entities.size() < MAX_ENTITIES);
+    Ogre::Entity* made = scene->createEntity(freshName(), "Skinned.mesh");
+    entities.push_back(made);
+    if (!oneIn(4))
+        addNode(scene->getRootSceneNode())->attachObject(made);
+}
+
+void World::forgetEntitiesOf(const Ogre::SceneManager* scene)
+{
+    std::erase_if(entities, [=](const Ogre::Entity* each) { return each->_getManager() == scene; });
 }
 
 void World::addSystem(ParticleSystem* system)
@@ -364,8 +405,13 @@ void World::expectNoSceneObjects()
     {
         const auto isHere = [=](const OwnedNode& own) { return own && own->getCreator() == each; };
         EXPECT_EQ(SceneCensus::nodes(*each), std::size_t(std::ranges::count_if(nodes, isHere)));
+        const auto isOwn = [=](const Ogre::Entity* entity) { return entity->_getManager() == each; };
         for (const auto& [typeName, factory] : engine.root().getMovableObjectFactories())
-            EXPECT_EQ(each->getMovableObjects(typeName).size(), 0u) << typeName;
+        {
+            const auto hostsOwn =
+                typeName == Ogre::EntityFactory::FACTORY_TYPE_NAME ? std::ranges::count_if(entities, isOwn) : 0;
+            EXPECT_EQ(each->getMovableObjects(typeName).size(), std::size_t(hostsOwn)) << typeName;
+        }
     }
 }
 

@@ -31,6 +31,9 @@ std::vector<Action> allActions();
 /// Plays seeds 1 to `defaultSeeds`, or what the environment asks for; see CONTRIBUTING.md.
 void playSeeds(Graphics graphics, unsigned defaultSeeds);
 
+/// The entity on whose bone the object hangs, or null.
+Ogre::Entity* entityHolding(const Ogre::MovableObject& object);
+
 /// Ends an action that finds nothing to work on.
 struct NothingToPick
 {
@@ -40,19 +43,24 @@ struct NothingToPick
 class World
 {
 public:
-    static constexpr std::size_t MAX_SCENES = 2, MAX_CAMERAS = 2, MAX_NODES = 6, MAX_SYSTEMS = 5;
+    static constexpr std::size_t MAX_SCENES = 2, MAX_CAMERAS = 2, MAX_NODES = 6, MAX_SYSTEMS = 5, MAX_ENTITIES = 3;
+    /// The skeleton of every entity, from its root.
+    static inline const std::vector<std::string> BONES{"Hip", "Spine", "Head"};
 
-    /// What OGRE can be in the middle of when a listener is called. Each rules out some calls, as the host's guide
-    /// says; an action that would make one finds nothing to pick.
+    /// What OGRE or the library can be in the middle of when a listener is called. What OGRE is doing rules out some
+    /// calls, as the host's guide says; an action that would make one finds nothing to pick.
     enum class Busy
     {
-        /// OGRE is attaching or detaching this system, or something on this node or in this scene, and goes on with
-        /// them afterwards.
+        /// OGRE is attaching or detaching this system, or something on this node, on a bone of this entity or in this
+        /// scene, and goes on with them afterwards.
         Attaching,
         /// It is walking this scene's lists to destroy their entries, and would miss new ones.
         Clearing,
         /// It holds on to scenes, cameras and lights while it draws.
-        Drawing
+        Drawing,
+        /// The library is telling of this system's end. The world forgets it afterwards, so that its listeners can
+        /// still pick it.
+        Deleting
     };
 
     class Mark
@@ -124,6 +132,7 @@ public:
     Ogre::SceneManager* scene();
     Ogre::SceneNode* node();
     Ogre::Camera* camera();
+    Ogre::Entity* entity();
     ParticleSystem* system();
     /// Of a system, of a pool, or a spare one.
     ParticleTechnique* technique();
@@ -140,6 +149,11 @@ public:
     void addScene();
     void addCamera(Ogre::SceneManager* scene);
     Ogre::SceneNode* addNode(Ogre::SceneNode* parent);
+    /// On a new node of its scene, or now and then on none.
+    void addEntity(Ogre::SceneManager* scene);
+    /// Before OGRE clears or destroys a scene: the entities that go with it. Its nodes and systems take care of
+    /// themselves, and its cameras stay.
+    void forgetEntitiesOf(const Ogre::SceneManager* scene);
     /// Keeps track of the system until its last event, and listens to it.
     void addSystem(ParticleSystem* system);
     void frame(float seconds);
@@ -155,6 +169,7 @@ public:
     std::vector<Ogre::SceneManager*> scenes;
     std::list<OwnedNode> nodes;
     std::vector<ParticleSystem*> systems;
+    std::vector<Ogre::Entity*> entities;
     std::array<std::unique_ptr<Listener>, 2> listeners;
 
 private:

@@ -78,27 +78,31 @@ Ogre::MeshPtr makeSquareMesh(const std::string& name, float side, const std::str
     return makeMesh(name, {{-h, -h, 0}, {h, -h, 0}, {h, h, 0}, {-h, -h, 0}, {h, h, 0}, {-h, h, 0}}, material);
 }
 
-Ogre::MeshPtr makeSkeletalMesh(const std::string& name, const std::vector<std::string>& bones)
+Ogre::MeshPtr makeSkinnedMesh(const std::string& name, float side, const std::vector<std::string>& bones,
+                              const std::string& material)
 {
-    // Only a skeleton that is loaded frees its bones, and one made in code loads without a file.
-    constexpr bool manual = true;
+    // A manual resource counts as loaded without a loader, and frees its bones when it is unloaded.
     Ogre::SkeletonPtr skeleton =
-        Ogre::SkeletonManager::getSingleton().create(name + ".skeleton", Ogre::RGN_DEFAULT, manual);
+        Ogre::SkeletonManager::getSingleton().create(name + ".skeleton", Ogre::RGN_DEFAULT, true);
     skeleton->load();
-    Ogre::Bone* root = skeleton->createBone(bones.at(0));
-    for (std::size_t i = 1; i < bones.size(); ++i)
+    Ogre::Bone* parent = nullptr;
+    for (const std::string& boneName : bones)
     {
-        Ogre::Bone* bone = skeleton->createBone(bones[i]);
-        bone->setPosition(0, float(i), 0);
-        root->addChild(bone);
+        Ogre::Bone* bone = skeleton->createBone(boneName);
+        if (parent)
+        {
+            parent->addChild(bone);
+            bone->setPosition(0, side, 0);
+        }
+        parent = bone;
     }
     skeleton->setBindingPose();
 
-    Ogre::MeshPtr mesh = makeSquareMesh(name, 10);
-    for (Ogre::SubMesh* part : mesh->getSubMeshes())
-        for (std::size_t vertex = 0; vertex < part->vertexData->vertexCount; ++vertex)
-            part->addBoneAssignment({static_cast<unsigned>(vertex), root->getHandle(), 1});
+    Ogre::MeshPtr mesh = makeSquareMesh(name, side, material);
     mesh->_notifySkeleton(skeleton);
+    Ogre::SubMesh& surface = *mesh->getSubMesh(0);
+    for (std::size_t vertex = 0; vertex < surface.vertexData->vertexCount; ++vertex)
+        surface.addBoneAssignment({unsigned(vertex), static_cast<unsigned short>(vertex % bones.size()), 1});
     mesh->_compileBoneAssignments();
     return mesh;
 }

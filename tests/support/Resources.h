@@ -27,8 +27,9 @@ Ogre::MeshPtr makeMesh(const std::string& name, const std::vector<Ogre::Vector3>
 /// A square about the origin that faces +z.
 Ogre::MeshPtr makeSquareMesh(const std::string& name, float side, const std::string& material = "BaseWhite");
 
-/// A square of side 10, as above, on a skeleton of its own with these bones: the first is the root, and the others hang
-/// from it, each one unit above the one before. Every vertex follows the root. Entities of it take objects on bones.
-Ogre::MeshPtr makeSkeletalMesh(const std::string& name, const std::vector<std::string>& bones);
+/// The same square with a skeleton: a chain of bones up +y, one side apart, starting at the origin. Its corners are
+/// bound to the bones in turn. Needs no graphics.
+Ogre::MeshPtr makeSkinnedMesh(const std::string& name, float side, const std::vector<std::string>& bones,
+                              const std::string& material = "BaseWhite");
 
 } // namespace Sparkfield::Testing
