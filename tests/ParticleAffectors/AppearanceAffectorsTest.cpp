@@ -153,7 +153,7 @@ TEST_F(AppearanceAffectorsTest, ARotationBringsAnOrientationPastTheWorldsLimitBa
     const std::tuple<std::string, std::string, Ogre::Vector3, bool> cases[] = {
         {"GeometryRotator", "rotation_axis 0 0.5 0\n rotation_speed 1", {0, 0.5f, 0}, true},
         {"GeometryRotator", "rotation_axis 0 2 0\n rotation_speed 1", {0, 2, 0}, false},
-        {"GeometryRotator", "rotation_axis 0 0.5 0\n rotation_speed 3e38", {0, 0.5f, 0}, false}, // Turns into NaN.
+        {"GeometryRotator", "rotation_axis 0 3e38 0\n rotation_speed 1", {0, 3e38f, 0}, false}, // Overflows.
         {"Vortex", "rotation_axis 0 0.5 0\n rotation_speed 1", {0, 0.5f, 0}, true},
         {"Vortex", "rotation_axis 0 2 0\n rotation_speed 1", {0, 2, 0}, false},
     };
