@@ -95,6 +95,12 @@ const std::pair<std::string, std::string> EXTREMES[] = {
     {"a texture's rotation on a line across the floats",
      stream("", section("affector TextureRotator",
                         section("rotation dyn_curved_linear", "control_point 0 -3e38\n control_point 1 3e38")))},
+    {"a follower pulling to a distance of -1e38",
+     stream("velocity 1", section("affector ParticleFollower", "min_distance -1e38"))},
+    {"a follower in a system scaled to the largest float",
+     "scale inf inf inf\n" + stream("", section("affector ParticleFollower", "min_distance -10"))},
+    {"a follower of no reach in a system scaled to the largest float",
+     "scale inf inf inf\n" + stream("", section("affector ParticleFollower", "min_distance 3e38\n max_distance 3e38"))},
 };
 
 std::string filledIn(const std::string& settings, const std::string& number)
