@@ -101,6 +101,13 @@ const std::pair<std::string, std::string> EXTREMES[] = {
      "scale inf inf inf\n" + stream("", section("affector ParticleFollower", "min_distance -10"))},
     {"a follower of no reach in a system scaled to the largest float",
      "scale inf inf inf\n" + stream("", section("affector ParticleFollower", "min_distance 3e38\n max_distance 3e38"))},
+    {"colours blending from one infinity to the other",
+     stream("", section("affector Colour", "time_colour 0 -inf -inf -inf -inf\n time_colour 1 inf inf inf inf"))},
+    {"colours carried back before a steep first step",
+     stream("", section("affector Colour", "time_colour 0.5 -3e38 0 0 0\n time_colour 0.50001 3e38 0 0 0"))},
+    {"colours of 3e38 that multiply colours of 3e38",
+     stream("colour 3e38 3e38 -3e38 3e38",
+            section("affector Colour", "colour_operation multiply\n time_colour 0 3e38 -3e38 3e38 3e38"))},
 };
 
 std::string filledIn(const std::string& settings, const std::string& number)

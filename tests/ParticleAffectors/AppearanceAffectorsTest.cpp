@@ -3,6 +3,7 @@
 
 #include "ParticleAffectors/SparkfieldGeometryRotator.h"
 #include "ParticleAffectors/SparkfieldScaleAffector.h"
+#include "SparkfieldMath.h"
 
 #include <set>
 
@@ -94,6 +95,31 @@ TEST_F(AppearanceAffectorsTest, ColourFollowsTheAge)
         use("Colour", settings, burst(1, "colour 0.5 0.5 0.5 1\n time_to_live 8.001"));
         update(1, frames);
         EXPECT_THAT(particle().colour, Near(colour)) << settings << " after " << frames;
+    }
+}
+
+TEST_F(AppearanceAffectorsTest, ColoursAreHeldWithinTheWorldsLimit)
+{
+    constexpr float LIMIT = WORLD_LIMIT;
+    const struct
+    {
+        std::string settings;
+        float age, expected;
+    } cases[] = {
+        // Between the largest floats, the blend itself would overflow.
+        {"time_colour 0 -inf -inf -inf -inf\n time_colour 1 inf inf inf inf", 0.75f, 0.5f * LIMIT},
+        // Carried back 5,000 times the length of the first step.
+        {"time_colour 0.5 0 0 0 0\n time_colour 0.5001 1e15 1e15 1e15 1e15", 0, -LIMIT},
+        {"colour_operation multiply\n time_colour 0 3e38 3e38 3e38 3e38", 0.5f, LIMIT},
+    };
+    for (const auto& [settings, age, expected] : cases)
+    {
+        use("Colour", settings);
+        VisualParticle subject = aged(age);
+        subject.originalColour = Ogre::ColourValue(3e38f, 3e38f, 3e38f, 3e38f);
+        EXPECT_THAT(affected(subject, 0.1f).colour,
+                    Near(Ogre::ColourValue(expected, expected, expected, expected), 1e-6f * LIMIT))
+            << settings;
     }
 }
 
