@@ -79,8 +79,8 @@ std::string stream(const std::string& emitterSettings, const std::string& others
     return section("technique", "renderer Billboard {\n}\n" + gun("emission_rate 30\n" + emitterSettings) + others);
 }
 
-/// Settings that the reader takes and that once made particles infinite or not a number within a few seconds; each row
-/// is a name and the body of a system. `inf` reads as the largest float.
+/// Settings at the extremes that the reader takes, most of which once made particles infinite or not a number within a
+/// few seconds; each row is a name and the body of a system. `inf` reads as the largest float.
 const std::pair<std::string, std::string> EXTREMES[] = {
     {"a life oscillating at an infinite frequency",
      stream(section("time_to_live dyn_oscillate", "oscillate_frequency inf\n oscillate_base 5"))},
@@ -108,6 +108,23 @@ const std::pair<std::string, std::string> EXTREMES[] = {
     {"colours of 3e38 that multiply colours of 3e38",
      stream("colour 3e38 3e38 -3e38 3e38",
             section("affector Colour", "colour_operation multiply\n time_colour 0 3e38 -3e38 3e38 3e38"))},
+    {"an orientation of a huge square turned about a long axis",
+     stream("orientation -0.5 3 -1 3e38", section("affector GeometryRotator", "geom_rot_axis 1e-45 1e-38 10"))},
+    {"an orientation turned about a huge axis",
+     stream("orientation 0.6 0.8 0 0", section("affector GeometryRotator", "rotation_axis 3e38 -3e38 3e38"))},
+    {"an orientation turned about a tiny axis",
+     stream("orientation 0.6 0.8 0 0", section("affector GeometryRotator", "rotation_axis 1e-45 0 0"))},
+    {"random orientations turned at the largest speed",
+     stream("", section("affector GeometryRotator", "rotation_speed 3e38"))},
+    {"orientations drawn between huge ends",
+     stream("start_orientation_range 3e38 3e38 -3e38 3e38\n end_orientation_range -3e38 3e38 3e38 3e38",
+            section("affector GeometryRotator", "rotation_axis 0 1 0"))},
+    {"orientations drawn between tiny ends",
+     stream("start_orientation_range 1e-30 0 0 0\n end_orientation_range 0 1e-30 0 0",
+            section("affector GeometryRotator", "rotation_axis 0 1 0"))},
+    {"orientations drawn between ends of nothing",
+     stream("start_orientation_range 0 0 0 0\n end_orientation_range 0 0 0 0",
+            section("affector GeometryRotator", "rotation_axis 0 1 0"))},
 };
 
 std::string filledIn(const std::string& settings, const std::string& number)

@@ -173,23 +173,26 @@ TEST_F(AppearanceAffectorsTest, GeometryRotatorTurnsTheEmittersOrientationAboutA
 
 TEST_F(AppearanceAffectorsTest, ARotationBringsAnOrientationPastTheWorldsLimitBackButNeverFurther)
 {
-    // An axis shorter than 1 shrinks what it turns, and a longer one stretches it. The square length is 1e16 at first.
+    // An axis shorter than 1 shrinks what it turns, and a longer one stretches it. The square length is 1e16 at first,
+    // or else past the largest float.
     VisualParticle subject = aged(0);
-    subject.orientation = Ogre::Quaternion(1e8f, 0, 0, 0);
-    const std::tuple<std::string, std::string, Ogre::Vector3, bool> cases[] = {
-        {"GeometryRotator", "rotation_axis 0 0.5 0\n rotation_speed 1", {0, 0.5f, 0}, true},
-        {"GeometryRotator", "rotation_axis 0 2 0\n rotation_speed 1", {0, 2, 0}, false},
-        {"GeometryRotator", "rotation_axis 0 3e38 0\n rotation_speed 1", {0, 3e38f, 0}, false}, // Overflows.
-        {"Vortex", "rotation_axis 0 0.5 0\n rotation_speed 1", {0, 0.5f, 0}, true},
-        {"Vortex", "rotation_axis 0 2 0\n rotation_speed 1", {0, 2, 0}, false},
+    const std::tuple<std::string, std::string, Ogre::Vector3, float, bool> cases[] = {
+        {"GeometryRotator", "rotation_axis 0 0.5 0\n rotation_speed 1", {0, 0.5f, 0}, 1e8f, true},
+        {"GeometryRotator", "rotation_axis 0 2 0\n rotation_speed 1", {0, 2, 0}, 1e8f, false},
+        {"GeometryRotator", "rotation_axis 0 3e38 0\n rotation_speed 1", {0, 3e38f, 0}, 1e8f, false}, // Overflows.
+        {"GeometryRotator", "rotation_axis 0 2 0\n rotation_speed 1", {0, 2, 0}, 3e38f, false},       // Overflows.
+        {"Vortex", "rotation_axis 0 0.5 0\n rotation_speed 1", {0, 0.5f, 0}, 1e8f, true},
+        {"Vortex", "rotation_axis 0 2 0\n rotation_speed 1", {0, 2, 0}, 1e8f, false},
+        {"Vortex", "rotation_axis 0 2 0\n rotation_speed 1", {0, 2, 0}, 3e38f, false},
     };
-    for (const auto& [type, settings, axis, taken] : cases)
+    for (const auto& [type, settings, axis, w, taken] : cases)
     {
         use(type, settings);
+        subject.orientation = Ogre::Quaternion(w, 0, 0, 0);
         const Ogre::Quaternion turned = affected(subject, 2).orientation;
         const Ogre::Quaternion expected =
             taken ? Ogre::Quaternion(Ogre::Radian(2), axis) * subject.orientation : subject.orientation;
-        EXPECT_EQ(turned, expected) << type << " with " << settings;
+        EXPECT_EQ(turned, expected) << type << " with " << settings << " from " << w;
     }
 }
 
