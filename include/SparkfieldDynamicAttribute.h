@@ -17,6 +17,11 @@ enum class InterpolationType
 };
 
 /// A number that depends on one argument: the system's time for an emitter, mostly a particle's age for an affector.
+///
+/// Whatever the settings, the four kinds below give a value within the world's limit, of either sign: one past it
+/// is held at the limit, and where the settings give no number at all (NaN), the value is the attribute's base instead,
+/// held likewise, or 0 where that is no number either. The base is the value before for a fixed attribute, the lower
+/// bound for a random one, the point at or before the argument for a curve, and the base of a wave.
 class SPARKFIELD_EXPORT DynamicAttribute : public IElement
 {
 public:
@@ -47,10 +52,12 @@ private:
 class SPARKFIELD_EXPORT DynamicAttributeFixed : public DynamicAttribute
 {
 public:
-    explicit DynamicAttributeFixed(float value = 0) : DynamicAttribute(DynamicAttributeType::Fixed), mValue(value) {}
+    /// NaN is taken as 0.
+    explicit DynamicAttributeFixed(float value = 0);
 
     float getValue(float = 0) override { return mValue; }
-    virtual void setValue(float value) { mValue = value; }
+    /// Held when it is set, so that reading it costs nothing. NaN keeps the value before.
+    virtual void setValue(float value);
     void copyAttributesTo(DynamicAttribute* target) override;
 
 private:
@@ -85,7 +92,8 @@ private:
 /// A curve through control points.
 ///
 /// A linear curve keeps its slope to the left of its points, and is flat to their right. A spline spaces its points
-/// evenly from 0 to the distance between the first and the last x.
+/// evenly from 0 to the distance between the first and the last x, and runs through their values held within the
+/// world's limit.
 class SPARKFIELD_EXPORT DynamicAttributeCurved : public DynamicAttribute
 {
 public:
@@ -122,6 +130,7 @@ protected:
 private:
     float linearValue(float x) const;
     float splineValue(float x) const;
+    float heldValue(float x, float value) const;
 
     InterpolationType mInterpolationType;
     ControlPointList mControlPoints;

@@ -147,7 +147,9 @@ public:
     // How visual particles look. Setting either end of a range puts the range in the place of the single value.
 
     const Ogre::Quaternion& getParticleOrientation() const { return mLook.orientation.value; }
-    void setParticleOrientation(const Ogre::Quaternion& orientation) { mLook.orientation.value = orientation; }
+    /// One whose square length is past the world's limit, which turning it would carry to infinity, is taken at length
+    /// 1; one that is not a number as no turn.
+    void setParticleOrientation(const Ogre::Quaternion& orientation);
     const Ogre::Quaternion& getParticleOrientationRangeStart() const { return mLook.orientation.start; }
     void setParticleOrientationRangeStart(const Ogre::Quaternion& start) { mLook.orientation.setStart(start); }
     const Ogre::Quaternion& getParticleOrientationRangeEnd() const { return mLook.orientation.end; }

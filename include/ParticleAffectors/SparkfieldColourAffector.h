@@ -9,7 +9,8 @@
 namespace Sparkfield
 {
 
-/// Colours visual particles by their age. Colours are not clamped, and before the first entry they are extrapolated.
+/// Colours visual particles by their age. Colours are not clamped to 0 to 1, and before the first entry they are
+/// extrapolated, but both the table's colours and those given to particles are held within the world's limit.
 class SPARKFIELD_EXPORT ColourAffector : public ParticleAffector
 {
 public:
@@ -27,7 +28,7 @@ public:
     static const PropertyTable& getPropertyTable();
 
     /// The time is a share of the particle's life. An entry of the same time is replaced.
-    void addColour(float time, const Ogre::ColourValue& colour) { mColours.set(time, colour); }
+    void addColour(float time, const Ogre::ColourValue& colour);
     const ColourMap& getTimeAndColour() const { return mColours; }
     void clearColourMap() { mColours.clear(); }
 

@@ -1,5 +1,6 @@
 #include "SparkfieldDynamicAttribute.h"
 
+#include "Model/SparkfieldLimits.h"
 #include "Model/SparkfieldRandom.h"
 
 #include <OgreMath.h>
@@ -19,7 +20,39 @@ Kind* ofSameKind(const Kind& source, DynamicAttribute* target)
     return target && target->getType() == source.getType() ? dynamic_cast<Kind*>(target) : nullptr;
 }
 
+/// False for NaN.
+bool isWithinLimit(float value)
+{
+    return std::abs(value) <= WORLD_LIMIT;
+}
+
+/// A value that is not within the world's limit: past it, held at the limit with its sign; NaN gives the base, held
+/// likewise, or 0 where that is NaN too. Out of line, so that the common case costs one comparison.
+[[gnu::cold, gnu::noinline]] float heldOutside(float value, float base)
+{
+    if (!std::isnan(value))
+        return heldWithinLimit(value);
+    return std::isnan(base) ? 0 : heldWithinLimit(base);
+}
+
+float held(float value, float base)
+{
+    if (isWithinLimit(value)) [[likely]]
+        return value;
+    return heldOutside(value, base);
+}
+
 } // namespace
+
+DynamicAttributeFixed::DynamicAttributeFixed(float value)
+    : DynamicAttribute(DynamicAttributeType::Fixed), mValue(held(value, 0))
+{
+}
+
+void DynamicAttributeFixed::setValue(float value)
+{
+    mValue = held(value, mValue);
+}
 
 void DynamicAttributeFixed::copyAttributesTo(DynamicAttribute* target)
 {
@@ -29,7 +62,7 @@ void DynamicAttributeFixed::copyAttributesTo(DynamicAttribute* target)
 
 float DynamicAttributeRandom::getValue(float)
 {
-    return randomBetween(mMin, mMax);
+    return held(randomBetween(mMin, mMax), mMin);
 }
 
 void DynamicAttributeRandom::copyAttributesTo(DynamicAttribute* target)
@@ -50,16 +83,35 @@ DynamicAttributeCurved::DynamicAttributeCurved(const DynamicAttributeCurved& oth
     processControlPoints();
 }
 
+/// A line is worked out once more in double precision, in which no floats can overflow. The points of a spline are held
+/// already, so that its value can only overshoot them.
+[[gnu::cold, gnu::noinline]] float DynamicAttributeCurved::heldValue(float x, float value) const
+{
+    const auto from = _findNearestControlPointIterator(x);
+    const auto to = from + 1;
+    if (mInterpolationType == InterpolationType::Linear && from != _getLastValidIterator() && to->x != from->x)
+    {
+        const double exact = from->y + (double(to->y) - from->y) * (double(x) - from->x) / (double(to->x) - from->x);
+        value = float(std::clamp(exact, -double(WORLD_LIMIT), double(WORLD_LIMIT)));
+    }
+    return heldOutside(value, from->y);
+}
+
 float DynamicAttributeCurved::getValue(float x)
 {
+    float value = 0;
     switch (mInterpolationType)
     {
     case InterpolationType::Linear:
-        return linearValue(x);
+        value = linearValue(x);
+        break;
     case InterpolationType::Spline:
-        return splineValue(x);
+        value = splineValue(x);
+        break;
     }
-    return 0;
+    if (isWithinLimit(value)) [[likely]]
+        return value;
+    return heldValue(x, value);
 }
 
 float DynamicAttributeCurved::linearValue(float x) const
@@ -118,22 +170,27 @@ void DynamicAttributeCurved::processControlPoints()
     if (mInterpolationType != InterpolationType::Spline)
         return;
 
+    // Held, so that neither the tangents nor the blend of values can overflow.
     for (const Ogre::Vector2& point : mControlPoints)
-        mSpline.addPoint({point.x, point.y, 0});
+        mSpline.addPoint({point.x, held(point.y, 0), 0});
     mSpline.recalcTangents();
 }
 
 float DynamicAttributeOscillate::getValue(float x)
 {
+    // A phase past the largest float gives NaN, and so the base.
     const float sine = std::sin(mPhase + mFrequency * x * Ogre::Math::TWO_PI);
+    float value = 0;
     switch (mOscillationType)
     {
     case OscillationType::Sine:
-        return mBase + mAmplitude * sine;
+        value = mBase + mAmplitude * sine;
+        break;
     case OscillationType::Square:
-        return mBase + mAmplitude * Ogre::Math::Sign(sine);
+        value = mBase + mAmplitude * Ogre::Math::Sign(sine);
+        break;
     }
-    return 0;
+    return held(value, mBase);
 }
 
 void DynamicAttributeOscillate::copyAttributesTo(DynamicAttribute* target)

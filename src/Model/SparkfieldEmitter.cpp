@@ -81,6 +81,11 @@ void ParticleEmitter::setParticleDirection(const Ogre::Vector3& particleDirectio
     mUpVector = mMotion.direction.perpendicular().normalisedCopy();
 }
 
+void ParticleEmitter::setParticleOrientation(const Ogre::Quaternion& orientation)
+{
+    mLook.orientation.value = heldWithinLimit(orientation);
+}
+
 bool ParticleEmitter::makeParticleLocal(Particle* particle)
 {
     if (!particle)

@@ -9,11 +9,46 @@
 
 #include <OgreMath.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace Sparkfield
 {
 
 namespace
 {
+
+/// False for NaN.
+bool isUnit(const Ogre::Quaternion& orientation)
+{
+    const float square = orientation.Dot(orientation);
+    return square > 0.5f && square < 2;
+}
+
+/// Where the blend of two orientations overflows or underflows, both are divided by the largest of their components
+/// first, which leaves the blend as it is. Where there is still none, as between two of no length, it is no turn.
+[[gnu::cold, gnu::noinline]] Ogre::Quaternion blendAtUnitReach(float share, const Ogre::Quaternion& start,
+                                                               const Ogre::Quaternion& end)
+{
+    const float largest = std::max(largestComponentOf(start), largestComponentOf(end));
+    if (std::isfinite(largest) && largest > 0)
+    {
+        const Ogre::Quaternion blend =
+            Ogre::Quaternion::nlerp(share, dividedBy(start, largest), dividedBy(end, largest), true);
+        if (isUnit(blend))
+            return blend;
+    }
+    return Ogre::Quaternion::IDENTITY;
+}
+
+/// Between the two, at length 1. Out of line, so that an emitter without a range pays for none of it.
+[[gnu::noinline]] Ogre::Quaternion blendOf(float share, const Ogre::Quaternion& start, const Ogre::Quaternion& end)
+{
+    const Ogre::Quaternion blend = Ogre::Quaternion::nlerp(share, start, end, true);
+    if (isUnit(blend)) [[likely]]
+        return blend;
+    return blendAtUnitReach(share, start, end);
+}
 
 Ogre::Vector3 defaultDimensionsOf(const ParticleTechnique* technique)
 {
@@ -80,7 +115,7 @@ void ParticleEmitter::_initParticleOrientation(Particle* particle)
         return;
 
     const auto& [value, start, end, rangeSet] = mLook.orientation;
-    visual->orientation = rangeSet ? Ogre::Quaternion::nlerp(Ogre::Math::UnitRandom(), start, end, true) : value;
+    visual->orientation = rangeSet ? blendOf(Ogre::Math::UnitRandom(), start, end) : value;
     visual->originalOrientation = visual->orientation;
 }
 

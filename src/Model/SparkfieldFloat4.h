@@ -88,6 +88,17 @@ inline Float4 maxOf(Float4 first, Float4 second)
     return first < second ? second : first;
 }
 
+/// Each lane held from `low` to `high`, and NaN at `low`.
+inline Float4 heldBetween(Float4 vector, Float4 low, Float4 high)
+{
+#ifdef __SSE2__
+    // Two steps, where the compiler makes ten of `minOf` and `maxOf` here.
+    return Float4(_mm_min_ps(_mm_max_ps(__m128(vector), __m128(low)), __m128(high)));
+#else
+    return minOf(high, maxOf(low, vector));
+#endif
+}
+
 /// Whether no lane lies further from 0 than the limit: false for NaN.
 inline bool isWithin(Float4 vector, float limit)
 {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 // What keeps a value within the range that OGRE can take.
 namespace Sparkfield
@@ -62,11 +63,12 @@ inline Ogre::Vector3 heldWithinLimit(const Ogre::Vector3& vector)
 }
 
 /// What an orientation that feeds on itself does with a value whose square length is past the limit: it takes it only
-/// if that is no more than the square length before, so that it can come back but not run further away, and NaN never
-/// gets in. Out of line, as `assignUnlessFurtherOut` is.
+/// if that is no more than the square length before, and finite, so that it can come back but not run further away,
+/// and neither infinity nor NaN ever gets in. Out of line, as `assignUnlessFurtherOut` is.
 [[gnu::cold, gnu::noinline]] inline void assignUnlessFurtherOut(Ogre::Quaternion& target, const Ogre::Quaternion& value)
 {
-    if (value.Dot(value) <= target.Dot(target))
+    const float square = value.Dot(value);
+    if (square <= target.Dot(target) && square <= std::numeric_limits<float>::max())
         target = value;
 }
 
@@ -76,6 +78,34 @@ inline void assignUnlessRunaway(Ogre::Quaternion& target, const Ogre::Quaternion
         target = value;
     else
         assignUnlessFurtherOut(target, value);
+}
+
+/// What an orientation can be divided by, so that its square length neither overflows nor underflows.
+inline float largestComponentOf(const Ogre::Quaternion& orientation)
+{
+    const auto& [w, x, y, z] = orientation;
+    return std::max({std::abs(w), std::abs(x), std::abs(y), std::abs(z)});
+}
+
+/// Component by component, which keeps the turn that the orientation stands for. The smallest divisors have no finite
+/// inverse, so this divides rather than multiplies.
+inline Ogre::Quaternion dividedBy(const Ogre::Quaternion& orientation, float divisor)
+{
+    const auto& [w, x, y, z] = orientation;
+    return {w / divisor, x / divisor, y / divisor, z / divisor};
+}
+
+/// For an orientation that is given rather than grown, such as an emitter's: one whose square length is past the
+/// world's limit, which turning it would carry to infinity, is given at length 1, and one that is not a number as no
+/// turn.
+inline Ogre::Quaternion heldWithinLimit(const Ogre::Quaternion& orientation)
+{
+    if (orientation.Dot(orientation) <= WORLD_LIMIT)
+        return orientation;
+
+    // Divided by its largest component first, so that its square length cannot overflow.
+    const Ogre::Quaternion reach = dividedBy(orientation, largestComponentOf(orientation));
+    return std::isnormal(reach.Dot(reach)) ? reach * (1 / reach.Norm()) : Ogre::Quaternion::IDENTITY;
 }
 
 /// The vector divided by its largest component, for one of which only the direction counts and whose square length

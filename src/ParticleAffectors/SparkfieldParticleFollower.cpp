@@ -1,5 +1,6 @@
 #include "ParticleAffectors/SparkfieldParticleFollower.h"
 
+#include "Model/SparkfieldLimits.h"
 #include "ParticleAffectors/SparkfieldMeanScale.h"
 
 namespace Sparkfield
@@ -17,8 +18,10 @@ void ParticleFollower::_affect(ParticleTechnique*, Particle* particle, float)
         const float scale = meanScale(mAffectorScale);
         const Ogre::Vector3 offset = particle->position - *mPreviousPosition;
         const float distance = offset.length();
+        // A pull that would carry the particle further out past the world's limit is left out, as the forces' pushes
+        // are.
         if (distance > 0 && distance > scale * mMinDistance && distance < scale * mMaxDistance)
-            particle->position = *mPreviousPosition + offset * (scale * mMinDistance / distance);
+            assignUnlessRunaway(particle->position, *mPreviousPosition + offset * (scale * mMinDistance / distance));
     }
     mPreviousPosition = particle->position;
 }

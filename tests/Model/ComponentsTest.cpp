@@ -132,6 +132,31 @@ TEST_F(EmitterTest, RangesIncludeBothEnds)
     EXPECT_THAT(mean, Near(Ogre::ColourValue(0.5f, 0.25f, 0, 1), 0.06f));
 }
 
+TEST_F(EmitterTest, GivesOrientationsThatTurningKeepsFinite)
+{
+    const struct
+    {
+        std::string settings;
+        Ogre::Quaternion expected;
+    } cases[] = {
+        {"orientation 2 0 0 0", {2, 0, 0, 0}}, // Within the limit, as it is.
+        {"orientation -0.5 3 -1 3e38", {0, 0, 0, 1}},
+        {"start_orientation_range 0 2 0 0\n end_orientation_range 0 2 0 0", {0, 1, 0, 0}},
+        {"start_orientation_range 0 3e38 0 0\n end_orientation_range 0 3e38 0 0", {0, 1, 0, 0}},
+        {"start_orientation_range 1e-30 0 0 0\n end_orientation_range 1e-30 0 0 0", {1, 0, 0, 0}},
+        {"start_orientation_range 0 0 0 0\n end_orientation_range 0 0 0 0", {1, 0, 0, 0}},
+    };
+    for (const auto& [settings, expected] : cases)
+    {
+        playTechnique(burst(1, settings));
+        update(0);
+        EXPECT_THAT(particle().orientation, Near(expected)) << settings;
+    }
+
+    emitter().setParticleOrientation(Ogre::Quaternion(std::numeric_limits<float>::quiet_NaN(), 0, 0, 0));
+    EXPECT_EQ(emitter().getParticleOrientation(), Ogre::Quaternion::IDENTITY);
+}
+
 TEST_F(EmitterTest, AReusedParticleKeepsNothingOfItsOldSize)
 {
     playTechnique("visual_particle_quota 1\n" + burst(1, "particle_width 4"));

@@ -1,11 +1,24 @@
 #include "Sparkfield.h"
+#include "SparkfieldMath.h"
 
 #include <gmock/gmock.h>
+
+#include <memory>
+#include <optional>
 
 namespace Sparkfield::Testing
 {
 namespace
 {
+
+/// Hands OGRE's random numbers out as set.
+struct Unit : Ogre::Math::RandomValueProvider
+{
+    Unit() { Ogre::Math::SetRandomValueProvider(this); }
+    ~Unit() override { Ogre::Math::SetRandomValueProvider(nullptr); }
+    Ogre::Real getRandomUnit() override { return value; }
+    float value = 0;
+};
 
 DynamicAttributeCurved curve(InterpolationType type, std::initializer_list<Ogre::Vector2> points)
 {
@@ -88,20 +101,16 @@ TEST(DynamicAttributeTest, Oscillates)
 
 TEST(DynamicAttributeTest, ARandomValueLiesBetweenItsLimitsAndIsOgresDrawWhereverThatDoesToo)
 {
-    struct Unit : Ogre::Math::RandomValueProvider
-    {
-        Unit() { Ogre::Math::SetRandomValueProvider(this); }
-        ~Unit() override { Ogre::Math::SetRandomValueProvider(nullptr); }
-        Ogre::Real getRandomUnit() override { return value; }
-        float value = 0;
-    } unit;
+    Unit unit;
     constexpr float LARGEST = std::numeric_limits<float>::max();
-    // The last two are wider than the largest float, and OGRE's width of the one before rounds up past its end.
+    constexpr double LIMIT = WORLD_LIMIT;
+    // The last two are wider than the largest float, and OGRE's width of the one before rounds up past its end. Their
+    // draws are held within the world's limit.
     const std::pair<float, float> ranges[] = {{80, 120}, {1.5f, 2.5f},      {-0.1f, 0.3f},   {5, -3},
                                               {2, 2},    {-16777216, 1.5f}, {-3e38f, 3e38f}, {LARGEST, -LARGEST}};
     for (const auto& [min, max] : ranges)
     {
-        for (const float drawn : {0.0f, 0.3f, std::nextafter(1.0f, 0.0f), 1.0f})
+        for (const float drawn : {0.0f, 0.3f, 0.5f, std::nextafter(1.0f, 0.0f), 1.0f})
         {
             SCOPED_TRACE(testing::Message() << min << " to " << max << " at " << drawn);
             unit.value = drawn;
@@ -110,15 +119,94 @@ TEST(DynamicAttributeTest, ARandomValueLiesBetweenItsLimitsAndIsOgresDrawWhereve
             const float value = random.getValue();
             EXPECT_GE(value, std::min(min, max));
             EXPECT_LE(value, std::max(min, max));
-            EXPECT_NEAR(value, min + double(drawn) * (double(max) - min),
-                        1e-6 * std::max(std::abs(min), std::abs(max)));
+            const double reach = std::min<double>(std::max(std::abs(min), std::abs(max)), LIMIT);
+            EXPECT_NEAR(value, std::clamp(min + double(drawn) * (double(max) - min), -LIMIT, LIMIT), 1e-6 * reach);
 
             const float ogres = Ogre::Math::RangeRandom(min, max);
-            if (ogres >= std::min(min, max) && ogres <= std::max(min, max))
+            if (ogres >= std::min(min, max) && ogres <= std::max(min, max) && std::abs(ogres) <= LIMIT)
             {
                 EXPECT_EQ(value, ogres);
             }
         }
+    }
+}
+
+TEST(DynamicAttributeTest, EveryKindHoldsItsValueWithinTheWorldsLimitAndGivesItsBaseForNaN)
+{
+    using enum InterpolationType;
+    using enum DynamicAttributeOscillate::OscillationType;
+    constexpr float LIMIT = WORLD_LIMIT;
+    constexpr float LARGEST = std::numeric_limits<float>::max();
+    constexpr float INF = std::numeric_limits<float>::infinity();
+    constexpr float NOT_A_NUMBER = std::numeric_limits<float>::quiet_NaN();
+    const auto fixed = [](float value, std::optional<float> then = std::nullopt)
+    {
+        auto attribute = std::make_shared<DynamicAttributeFixed>(value);
+        if (then)
+            attribute->setValue(*then);
+        return attribute;
+    };
+    const auto random = [](float min, float max)
+    {
+        auto attribute = std::make_shared<DynamicAttributeRandom>();
+        attribute->setMinMax(min, max);
+        return attribute;
+    };
+    const auto curved = [](InterpolationType type, std::initializer_list<Ogre::Vector2> points)
+    { return std::make_shared<DynamicAttributeCurved>(curve(type, points)); };
+    const auto wave = [](DynamicAttributeOscillate::OscillationType type, float frequency, float base, float amplitude)
+    {
+        auto attribute = std::make_shared<DynamicAttributeOscillate>();
+        attribute->setOscillationType(type);
+        attribute->setFrequency(frequency);
+        attribute->setBase(base);
+        attribute->setAmplitude(amplitude);
+        return attribute;
+    };
+    struct Case
+    {
+        const char* name;
+        std::shared_ptr<DynamicAttribute> attribute;
+        float x, expected;
+        /// OGRE's random number.
+        float draw = 0.5f;
+    };
+    const Case cases[] = {
+        {"a fixed value past the limit", fixed(3e38f), 0, LIMIT},
+        {"a fixed negative infinity", fixed(-INF), 0, -LIMIT},
+        {"a fixed value set to NaN, which keeps the one before", fixed(5, NOT_A_NUMBER), 0, 5},
+        {"a fixed value made as NaN", fixed(NOT_A_NUMBER), 0, 0},
+        {"a random value drawn at the low end of all floats", random(-LARGEST, LARGEST), 0, -LIMIT, 0},
+        {"a random value drawn near the far end of all floats", random(-LARGEST, LARGEST), 0, LIMIT, 0.9f},
+        {"a random value between the infinities, which is NaN: the lower bound", random(-INF, INF), 0, -LIMIT},
+        {"a random value of a NaN bound and nothing lower", random(NOT_A_NUMBER, 2), 0, 0},
+        {"a line across all floats, at its start", curved(Linear, {{0, -3e38f}, {1, 3e38f}}), 0, -LIMIT},
+        {"a line across all floats, halfway", curved(Linear, {{0, -3e38f}, {1, 3e38f}}), 0.5f, 0},
+        {"a line across all floats, near its end", curved(Linear, {{0, -3e38f}, {1, 3e38f}}), 0.9f, LIMIT},
+        {"a line carried back at a slope past all floats", curved(Linear, {{0, 0}, {1e-30f, 1e30f}}), -1, -LIMIT},
+        {"a line from one infinity to the other, which is NaN: the point before", curved(Linear, {{0, INF}, {1, -INF}}),
+         0.5f, LIMIT},
+        {"a line to a point after a NaN, which is NaN: the point before", curved(Linear, {{0, NOT_A_NUMBER}, {1, 1}}),
+         0.5f, 0},
+        {"a line that ends past the limit", curved(Linear, {{0, 0}, {1, 1e20f}}), 2, LIMIT},
+        {"a spline between the infinities, at a point", curved(Spline, {{0, -INF}, {1, INF}, {2, -INF}}), 1, LIMIT},
+        {"a spline between the infinities, at its end", curved(Spline, {{0, -INF}, {1, INF}, {2, -INF}}), 2, -LIMIT},
+        {"a spline that overshoots the limit", curved(Spline, {{0, 0}, {1, LIMIT}, {2, LIMIT}, {3, 0}}), 1.5f, LIMIT},
+        {"a spline through a NaN", curved(Spline, {{0, NOT_A_NUMBER}, {1, 4}}), 0, 0},
+        {"a wave at the largest frequency, whose phase overflows: its base", wave(Sine, LARGEST, 5, 1), 1, 5},
+        {"a wave 1e38 times a second, whose phase overflows: its base", wave(Sine, 1e38f, -2, 1), 1, -2},
+        {"a square wave whose phase overflows: its base", wave(Square, 1e38f, 3, 1), 1, 3},
+        {"a wave that peaks past all floats", wave(Sine, 1, 3e38f, 3e38f), 0.25f, LIMIT},
+        {"a wave whose trough lies past the limit", wave(Sine, 1, 3e38f, 1e38f), 0.75f, LIMIT},
+        {"a square wave that dips past all floats", wave(Square, 1, -3e38f, 3e38f), 0.75f, -LIMIT},
+        {"a wave about a base past the limit, whose phase overflows", wave(Sine, LARGEST, -3e38f, 1), 1, -LIMIT},
+        {"a wave about a NaN base, whose phase overflows", wave(Sine, LARGEST, NOT_A_NUMBER, 1), 1, 0},
+    };
+    Unit unit;
+    for (const Case& each : cases)
+    {
+        unit.value = each.draw;
+        EXPECT_EQ(each.attribute->getValue(each.x), each.expected) << each.name;
     }
 }
 

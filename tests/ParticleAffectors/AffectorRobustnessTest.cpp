@@ -73,17 +73,101 @@ const std::tuple<std::string, std::string, std::string> SOURCES[] = {
     {"scale # # #", "position 1e3 1e3 1e3", ""},
 };
 
+/// A technique that emits a steady stream with these settings, and has the rest after its emitter.
+std::string stream(const std::string& emitterSettings, const std::string& others = "")
+{
+    return section("technique", "renderer Billboard {\n}\n" + gun("emission_rate 30\n" + emitterSettings) + others);
+}
+
+/// Settings at the extremes that the reader takes, most of which once made particles infinite or not a number within a
+/// few seconds; each row is a name and the body of a system. `inf` reads as the largest float.
+const std::pair<std::string, std::string> EXTREMES[] = {
+    {"a life oscillating at an infinite frequency",
+     stream(section("time_to_live dyn_oscillate", "oscillate_frequency inf\n oscillate_base 5"))},
+    {"an angle oscillating 1e38 times a second", stream(section("angle dyn_oscillate", "oscillate_frequency 1e38"))},
+    {"a mass oscillating past the largest float",
+     stream(section("mass dyn_oscillate", "oscillate_base 3e38\n oscillate_amplitude 3e38"))},
+    {"a life on a line across the floats",
+     stream(section("time_to_live dyn_curved_linear", "control_point 0 -3e38\n control_point 1 3e38"))},
+    {"a width on a spline between the infinities",
+     stream(section("particle_width dyn_curved_spline",
+                    "control_point 0 -inf\n control_point 1 inf\n control_point 2 -inf"))},
+    {"a texture's rotation on a line across the floats",
+     stream("", section("affector TextureRotator",
+                        section("rotation dyn_curved_linear", "control_point 0 -3e38\n control_point 1 3e38")))},
+    {"a follower pulling to a distance of -1e38",
+     stream("velocity 1", section("affector ParticleFollower", "min_distance -1e38"))},
+    {"a follower in a system scaled to the largest float",
+     "scale inf inf inf\n" + stream("", section("affector ParticleFollower", "min_distance -10"))},
+    {"a follower of no reach in a system scaled to the largest float",
+     "scale inf inf inf\n" + stream("", section("affector ParticleFollower", "min_distance 3e38\n max_distance 3e38"))},
+    {"colours blending from one infinity to the other",
+     stream("", section("affector Colour", "time_colour 0 -inf -inf -inf -inf\n time_colour 1 inf inf inf inf"))},
+    {"colours carried back before a steep first step",
+     stream("", section("affector Colour", "time_colour 0.5 -3e38 0 0 0\n time_colour 0.50001 3e38 0 0 0"))},
+    {"colours of 3e38 that multiply colours of 3e38",
+     stream("colour 3e38 3e38 -3e38 3e38",
+            section("affector Colour", "colour_operation multiply\n time_colour 0 3e38 -3e38 3e38 3e38"))},
+    {"an orientation of a huge square turned about a long axis",
+     stream("orientation -0.5 3 -1 3e38", section("affector GeometryRotator", "geom_rot_axis 1e-45 1e-38 10"))},
+    {"an orientation turned about a huge axis",
+     stream("orientation 0.6 0.8 0 0", section("affector GeometryRotator", "rotation_axis 3e38 -3e38 3e38"))},
+    {"an orientation turned about a tiny axis",
+     stream("orientation 0.6 0.8 0 0", section("affector GeometryRotator", "rotation_axis 1e-45 0 0"))},
+    {"random orientations turned at the largest speed",
+     stream("", section("affector GeometryRotator", "rotation_speed 3e38"))},
+    {"orientations drawn between huge ends",
+     stream("start_orientation_range 3e38 3e38 -3e38 3e38\n end_orientation_range -3e38 3e38 3e38 3e38",
+            section("affector GeometryRotator", "rotation_axis 0 1 0"))},
+    {"orientations drawn between tiny ends",
+     stream("start_orientation_range 1e-30 0 0 0\n end_orientation_range 0 1e-30 0 0",
+            section("affector GeometryRotator", "rotation_axis 0 1 0"))},
+    {"orientations drawn between ends of nothing",
+     stream("start_orientation_range 0 0 0 0\n end_orientation_range 0 0 0 0",
+            section("affector GeometryRotator", "rotation_axis 0 1 0"))},
+};
+
 std::string filledIn(const std::string& settings, const std::string& number)
 {
     return Ogre::StringUtil::replaceAll(settings, "#", number);
 }
 
-bool isSound(const VisualParticle& particle)
+/// The names of the fields of a particle that are infinite or not a number; empty when there are none. An orientation
+/// whose square length overflows counts as infinite, since turning it does.
+std::string unsoundFields(const VisualParticle& particle)
 {
     const Ogre::ColourValue& colour = particle.colour;
-    return isFinite(particle.position) && isFinite(particle.direction) &&
-           isFinite({particle.width, particle.height, particle.depth}) &&
-           isFinite({particle.zRotation, particle.orientation.Dot(particle.orientation), colour.r + colour.a});
+    const Ogre::ColourValue& originalColour = particle.originalColour;
+    const Ogre::Quaternion& orientation = particle.orientation;
+    const Ogre::Quaternion& originalOrientation = particle.originalOrientation;
+    const std::pair<const char*, Ogre::Vector3> fields[] = {
+        {"position", particle.position},
+        {"direction", particle.direction},
+        {"latest position", particle.latestPosition},
+        {"original position", particle.originalPosition},
+        {"original direction", particle.originalDirection},
+        {"velocity",
+         {particle.originalVelocity, particle.originalDirectionLength, particle.originalScaledDirectionLength}},
+        {"life", {particle.timeToLive, particle.totalTimeToLive, particle.timeFraction}},
+        {"mass", {particle.mass, 0, 0}},
+        {"colour", {colour.r, colour.g, colour.b}},
+        {"colour's alpha", {colour.a, 0, 0}},
+        {"original colour", {originalColour.r, originalColour.g, originalColour.b}},
+        {"original colour's alpha", {originalColour.a, 0, 0}},
+        {"size", {particle.width, particle.height, particle.depth}},
+        {"original size", {particle.originalWidth, particle.originalHeight, particle.originalDepth}},
+        {"radius", {particle.radius, 0, 0}},
+        {"rotation", {particle.zRotation, particle.zRotationSpeed, particle.rotationSpeed}},
+        {"rotation axis", particle.rotationAxis},
+        {"orientation", {orientation.Dot(orientation), 0, 0}},
+        {"original orientation", {originalOrientation.Dot(originalOrientation), 0, 0}},
+        {"texture animation", {particle.textureAnimationTimeStep, particle.textureAnimationTimeStepCount, 0}},
+    };
+    std::string unsound;
+    for (const auto& [name, values] : fields)
+        if (!isFinite(values))
+            unsound += std::string(unsound.empty() ? "" : ", ") + name;
+    return unsound;
 }
 
 TEST_F(AffectorRobustnessTest, OrdinaryValuesLeaveParticlesFiniteForALongLife)
@@ -96,7 +180,7 @@ TEST_F(AffectorRobustnessTest, OrdinaryValuesLeaveParticlesFiniteForALongLife)
             update(0);
             update(0.02f, 900);
             for (std::size_t index = 0; index < 3; ++index)
-                EXPECT_TRUE(isSound(particle(index))) << type << " with " << number;
+                EXPECT_THAT(unsoundFields(particle(index)), testing::IsEmpty()) << type << " with " << number;
         }
     }
 }
@@ -113,7 +197,7 @@ TEST_F(AffectorRobustnessTest, ExtremeValuesLeaveParticlesFiniteAndNeitherAbortN
             queue();
             EXPECT_EQ(particles().size(), 3u) << type << " with " << number;
             for (std::size_t index = 0; index < particles().size(); ++index)
-                EXPECT_TRUE(isSound(particle(index))) << type << " with " << number;
+                EXPECT_THAT(unsoundFields(particle(index)), testing::IsEmpty()) << type << " with " << number;
             system->stop();
         }
     }
@@ -135,9 +219,36 @@ TEST_F(AffectorRobustnessTest, ExtremeSettingsOfTheSystemItsTechniqueAndItsEmitt
             queue();
             EXPECT_EQ(particles().size(), 3u) << script;
             for (std::size_t index = 0; index < particles().size(); ++index)
-                EXPECT_TRUE(isSound(particle(index))) << script;
+                EXPECT_THAT(unsoundFields(particle(index)), testing::IsEmpty()) << script;
             system->stop();
         }
+    }
+}
+
+TEST_F(AffectorRobustnessTest, ExtremeSettingsLeaveEveryFieldOfEveryParticleFiniteInEveryFrame)
+{
+    for (const auto& [name, script] : EXTREMES)
+    {
+        play(inSystem(script));
+        std::string fault;
+        bool seen = false;
+        for (int frame = 1; frame <= 300 && fault.empty(); ++frame)
+        {
+            update(1 / 60.0f);
+            for (const VisualParticle* each : particles())
+            {
+                seen = true;
+                if (const std::string unsound = unsoundFields(*each); !unsound.empty())
+                {
+                    fault = unsound + " in frame " + std::to_string(frame);
+                    break;
+                }
+            }
+        }
+        queue();
+        EXPECT_EQ(fault, "") << name;
+        EXPECT_TRUE(seen) << name;
+        system->stop();
     }
 }
 
@@ -159,7 +270,7 @@ TEST_F(AffectorRobustnessTest, EveryTypeWorksWithoutATechniqueAndOnAParticleThat
             orphan->_initParticleForEmission(each);
             orphan->_affect(nullptr, each, 0.1f);
         }
-        EXPECT_TRUE(isSound(visual)) << type;
+        EXPECT_THAT(unsoundFields(visual), testing::IsEmpty()) << type;
     }
 }
 

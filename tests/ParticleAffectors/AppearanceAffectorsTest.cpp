@@ -3,6 +3,7 @@
 
 #include "ParticleAffectors/SparkfieldGeometryRotator.h"
 #include "ParticleAffectors/SparkfieldScaleAffector.h"
+#include "SparkfieldMath.h"
 
 #include <set>
 
@@ -97,6 +98,31 @@ TEST_F(AppearanceAffectorsTest, ColourFollowsTheAge)
     }
 }
 
+TEST_F(AppearanceAffectorsTest, ColoursAreHeldWithinTheWorldsLimit)
+{
+    constexpr float LIMIT = WORLD_LIMIT;
+    const struct
+    {
+        std::string settings;
+        float age, expected;
+    } cases[] = {
+        // Between the largest floats, the blend itself would overflow.
+        {"time_colour 0 -inf -inf -inf -inf\n time_colour 1 inf inf inf inf", 0.75f, 0.5f * LIMIT},
+        // Carried back 5,000 times the length of the first step.
+        {"time_colour 0.5 0 0 0 0\n time_colour 0.5001 1e15 1e15 1e15 1e15", 0, -LIMIT},
+        {"colour_operation multiply\n time_colour 0 3e38 3e38 3e38 3e38", 0.5f, LIMIT},
+    };
+    for (const auto& [settings, age, expected] : cases)
+    {
+        use("Colour", settings);
+        VisualParticle subject = aged(age);
+        subject.originalColour = Ogre::ColourValue(3e38f, 3e38f, 3e38f, 3e38f);
+        EXPECT_THAT(affected(subject, 0.1f).colour,
+                    Near(Ogre::ColourValue(expected, expected, expected, expected), 1e-6f * LIMIT))
+            << settings;
+    }
+}
+
 TEST_F(AppearanceAffectorsTest, AFaultyLineOfAnAgeTableAddsNoEntry)
 {
     using Compiler = Ogre::ScriptCompiler;
@@ -147,23 +173,26 @@ TEST_F(AppearanceAffectorsTest, GeometryRotatorTurnsTheEmittersOrientationAboutA
 
 TEST_F(AppearanceAffectorsTest, ARotationBringsAnOrientationPastTheWorldsLimitBackButNeverFurther)
 {
-    // An axis shorter than 1 shrinks what it turns, and a longer one stretches it. The square length is 1e16 at first.
+    // An axis shorter than 1 shrinks what it turns, and a longer one stretches it. The square length is 1e16 at first,
+    // or else past the largest float.
     VisualParticle subject = aged(0);
-    subject.orientation = Ogre::Quaternion(1e8f, 0, 0, 0);
-    const std::tuple<std::string, std::string, Ogre::Vector3, bool> cases[] = {
-        {"GeometryRotator", "rotation_axis 0 0.5 0\n rotation_speed 1", {0, 0.5f, 0}, true},
-        {"GeometryRotator", "rotation_axis 0 2 0\n rotation_speed 1", {0, 2, 0}, false},
-        {"GeometryRotator", "rotation_axis 0 0.5 0\n rotation_speed 3e38", {0, 0.5f, 0}, false}, // Turns into NaN.
-        {"Vortex", "rotation_axis 0 0.5 0\n rotation_speed 1", {0, 0.5f, 0}, true},
-        {"Vortex", "rotation_axis 0 2 0\n rotation_speed 1", {0, 2, 0}, false},
+    const std::tuple<std::string, std::string, Ogre::Vector3, float, bool> cases[] = {
+        {"GeometryRotator", "rotation_axis 0 0.5 0\n rotation_speed 1", {0, 0.5f, 0}, 1e8f, true},
+        {"GeometryRotator", "rotation_axis 0 2 0\n rotation_speed 1", {0, 2, 0}, 1e8f, false},
+        {"GeometryRotator", "rotation_axis 0 3e38 0\n rotation_speed 1", {0, 3e38f, 0}, 1e8f, false}, // Overflows.
+        {"GeometryRotator", "rotation_axis 0 2 0\n rotation_speed 1", {0, 2, 0}, 3e38f, false},       // Overflows.
+        {"Vortex", "rotation_axis 0 0.5 0\n rotation_speed 1", {0, 0.5f, 0}, 1e8f, true},
+        {"Vortex", "rotation_axis 0 2 0\n rotation_speed 1", {0, 2, 0}, 1e8f, false},
+        {"Vortex", "rotation_axis 0 2 0\n rotation_speed 1", {0, 2, 0}, 3e38f, false},
     };
-    for (const auto& [type, settings, axis, taken] : cases)
+    for (const auto& [type, settings, axis, w, taken] : cases)
     {
         use(type, settings);
+        subject.orientation = Ogre::Quaternion(w, 0, 0, 0);
         const Ogre::Quaternion turned = affected(subject, 2).orientation;
         const Ogre::Quaternion expected =
             taken ? Ogre::Quaternion(Ogre::Radian(2), axis) * subject.orientation : subject.orientation;
-        EXPECT_EQ(turned, expected) << type << " with " << settings;
+        EXPECT_EQ(turned, expected) << type << " with " << settings << " from " << w;
     }
 }
 

@@ -120,8 +120,10 @@ TEST_F(EventHandlersTest, ScalingInEveryFrameNeverOverflows)
     EXPECT_TRUE(isFinite(particle().direction));
     EXPECT_TRUE(isFinite(particle().position));
 
-    // A life that begins beyond the limit can still be shortened.
-    playTechnique(volley("e", 1, "time_to_live 1e30") + section("observer OnEmission", section("handler DoScale")));
+    // A life that a host begins beyond the limit can still be shortened.
+    playTechnique(volley("e", 1) + section("observer OnEmission", section("handler DoScale")));
+    ParticleProbe probe(technique());
+    probe.onEmitted = [](Particle* particle) { particle->timeToLive = particle->totalTimeToLive = 1e30f; };
     update(0.5f);
     EXPECT_FLOAT_EQ(particle().timeToLive, 0.9e30f);
 
