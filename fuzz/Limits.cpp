@@ -51,17 +51,15 @@ void limitTechnique(ParticleTechnique& technique)
     }
 }
 
-/// A step may be of any length, but a frame has only a few.
+/// A step may be of any length, but a frame has only a few. So has each step of a fast-forward, whose number the
+/// library bounds.
 void limitSteps(ParticleSystem& system)
 {
-    float fastForwardStep = system.getFastForwardInterval();
-    if (system.getIterationInterval() > 0)
-    {
-        system.setIterationInterval(std::max(system.getIterationInterval(), std::abs(system.getScaleTime()) / 8));
-        fastForwardStep = std::min(fastForwardStep, 0.25f);
-    }
-    if (system.getFastForwardTime() > 0 && fastForwardStep > 0)
-        system.setFastForward(std::min(system.getFastForwardTime(), 2 * fastForwardStep), fastForwardStep);
+    if (system.getIterationInterval() <= 0)
+        return;
+    system.setIterationInterval(std::max(system.getIterationInterval(), std::abs(system.getScaleTime()) / 8));
+    if (system.getFastForwardInterval() > 0.25f)
+        system.setFastForward(system.getFastForwardTime(), 0.25f);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "SparkfieldKeywords.h"
 #include "SparkfieldSystem.h"
 #include "SparkfieldSystemManager.h"
+#include "SparkfieldVisualParticle.h"
 #include "support/Resources.h"
 
 #include <OgreCamera.h>
@@ -13,6 +14,7 @@
 #include <OgreSceneNode.h>
 #include <OgreWorkQueue.h>
 
+#include <cmath>
 #include <sstream>
 #include <stdexcept>
 
@@ -46,6 +48,104 @@ void inspect(Ogre::Renderable& renderable, const Ogre::Camera* camera)
                 "Too many indices.");
 }
 
+bool isFinite(float value)
+{
+    return std::isfinite(value);
+}
+
+bool isFinite(const Ogre::Vector3& vector)
+{
+    return isFinite(vector.x) && isFinite(vector.y) && isFinite(vector.z);
+}
+
+bool isFinite(const Ogre::Quaternion& quaternion)
+{
+    return isFinite(quaternion.w) && isFinite(quaternion.x) && isFinite(quaternion.y) && isFinite(quaternion.z);
+}
+
+bool isFinite(const Ogre::ColourValue& colour)
+{
+    return isFinite(colour.r) && isFinite(colour.g) && isFinite(colour.b) && isFinite(colour.a);
+}
+
+/// Fails on a field that is NaN or infinite.
+class FieldCheck
+{
+public:
+    explicit FieldCheck(const Particle& particle) : mType(int(particle.particleType)) {}
+
+    template <class Value>
+    void operator()(const char* field, const Value& value) const
+    {
+        if (isFinite(value))
+            return;
+        std::ostringstream fault;
+        fault << "The " << field << " of a particle of type " << mType << " is not finite: " << value;
+        throw std::logic_error(fault.str());
+    }
+
+private:
+    int mType;
+};
+
+void requireFinite(ParticleTechnique& technique);
+
+void requireFinite(VisualParticle& particle)
+{
+    const FieldCheck check(particle);
+    check("colour", particle.colour);
+    check("original colour", particle.originalColour);
+    check("width", particle.width);
+    check("height", particle.height);
+    check("depth", particle.depth);
+    check("original width", particle.originalWidth);
+    check("original height", particle.originalHeight);
+    check("original depth", particle.originalDepth);
+    check("radius", particle.radius);
+    check("orientation", particle.orientation);
+    check("original orientation", particle.originalOrientation);
+    check("rotation axis", particle.rotationAxis);
+    check("rotation speed", particle.rotationSpeed);
+    check("z rotation", particle.zRotation);
+    check("z rotation speed", particle.zRotationSpeed);
+    check("texture animation time step", particle.textureAnimationTimeStep);
+    check("texture animation time step count", particle.textureAnimationTimeStepCount);
+}
+
+/// Every field of a particle of any type, and those of the particles that an emitted technique or system holds.
+void requireFinite(Particle& particle)
+{
+    const FieldCheck check(particle);
+    check("position", particle.position);
+    check("latest position", particle.latestPosition);
+    check("original position", particle.originalPosition);
+    check("direction", particle.direction);
+    check("original direction", particle.originalDirection);
+    check("original velocity", particle.originalVelocity);
+    check("original direction length", particle.originalDirectionLength);
+    check("original scaled direction length", particle.originalScaledDirectionLength);
+    check("mass", particle.mass);
+    check("time to live", particle.timeToLive);
+    check("total time to live", particle.totalTimeToLive);
+    check("time fraction", particle.timeFraction);
+
+    if (VisualParticle* visual = asVisual(&particle))
+        requireFinite(*visual);
+    else if (particle.particleType == Particle::ParticleType::Technique)
+        requireFinite(static_cast<ParticleTechnique&>(particle));
+    else if (particle.particleType == Particle::ParticleType::System)
+    {
+        auto& system = static_cast<ParticleSystem&>(particle);
+        for (std::size_t i = 0; i < system.getNumTechniques(); ++i)
+            requireFinite(*system.getTechnique(i));
+    }
+}
+
+void requireFinite(ParticleTechnique& technique)
+{
+    technique._getParticlePool()->forEachActive([](Particle& particle) { requireFinite(particle); });
+}
+
 class Stage
 {
 public:
@@ -62,6 +162,8 @@ public:
             // The workers never start, so that every run of an input is the same.
             static_cast<Ogre::DefaultWorkQueueBase*>(mEngine.root().getWorkQueue())->_processNextRequest();
             despiteMissingMesh([&] { mEngine.frame(seconds); });
+            if (system)
+                requireFinite(*system);
             for (Ogre::Renderable* renderable : mEngine.queue(camera))
             {
                 inspect(*renderable, camera);
@@ -86,6 +188,8 @@ public:
     Ogre::SceneManager* const scene = mEngine.root().createSceneManager();
     Ogre::Camera* const camera = scene->createCamera("Camera");
     Ogre::SceneNode* const node = scene->getRootSceneNode()->createChildSceneNode();
+    /// Whose particles have to stay finite.
+    ParticleSystem* system = nullptr;
     std::size_t queued = 0;
 
 private:
@@ -118,6 +222,7 @@ std::size_t play(Testing::Engine& engine, const Ogre::String& templateName)
     Stage stage(engine);
     ParticleSystem* system = manager.createParticleSystem("Played", templateName, stage.scene);
     stage.node->attachObject(system);
+    stage.system = system;
 
     stage.placeCamera(500);
     despiteMissingMesh([&] { system->start(); });
@@ -148,6 +253,7 @@ std::size_t play(Testing::Engine& engine, const Ogre::String& templateName)
     manager.writeScript(system);
 
     manager.destroyParticleSystem(system, stage.scene);
+    stage.system = nullptr;
     stage.frames({0.1f});
     stage.requireEmpty();
     engine.root().destroySceneManager(stage.scene);

@@ -37,6 +37,8 @@ public:
     static constexpr float DEFAULT_FIXED_TIMEOUT = 0;
     static constexpr float DEFAULT_NON_VISIBLE_UPDATE_TIMEOUT = 0;
     static constexpr float DEFAULT_FAST_FORWARD_TIME = 0;
+    /// No start runs more fast-forward steps than this.
+    static constexpr std::uint32_t MAX_FAST_FORWARD_STEPS = 100000;
     static constexpr const char* DEFAULT_MAIN_CAMERA_NAME = "";
 
     /// Systems that are to be played come from `ParticleSystemManager::createParticleSystem`.
@@ -90,7 +92,10 @@ public:
     /// Starts or stops the system.
     void setEnabled(bool enabled) override;
 
-    /// Every start first runs `time` seconds, in steps of `interval`. The system has to be attached by then.
+    /// Every start first runs `time` seconds, in steps of `interval`. The system has to be attached by then. A time of
+    /// 0 runs none. A time of more than MAX_FAST_FORWARD_STEPS intervals is cut to that many; any other time or
+    /// interval that is NaN, infinite or not above 0 means no fast-forward, and is kept as `0 0`. Either hold is
+    /// logged.
     void setFastForward(float time, float interval);
     float getFastForwardTime() const { return mSettings.fastForwardTime; }
     float getFastForwardInterval() const { return mSettings.fastForwardInterval; }

@@ -53,14 +53,14 @@ private:
         float maxDeviation = DEFAULT_MAX_DEVIATION;
     };
 
-    /// The line under the emitter's scale.
+    /// The line under the emitter's scale, worked out as the emitter always has. A particle whose place stays finite
+    /// in these terms starts where it always has, to the bit, as stored effects expect.
     struct Scaled
     {
         Ogre::Vector3 end{0, 0, 0};
         float length = 0;
         float minIncrement = 0;
-        float maxIncrement = 0;
-        /// From the minimum to the maximum, as the emitter has always worked it out.
+        /// From the minimum to the maximum.
         float incrementRange = 0;
         float maxDeviation = 0;
     };
@@ -82,11 +82,18 @@ private:
 
     void rescale();
     bool isStepping() const { return mScaled.incrementRange > 0; }
-    /// How far along the line the next particle sits. The rest of a frame's particles go on past the end.
-    float nextFraction();
+    /// How far along the line the next particle sits, from a number that was drawn for it unless it is the first of a
+    /// stepping one. The rest of a frame's particles go on past the end. NaN where the steps overflow.
+    float nextFraction(float unit);
+    /// The place on the line, from the progress before, where the place worked out as always is not finite.
+    Ogre::Vector3 heldPlaceOnLine(const Progress& before, float unit);
 
     Line mLine;
     Scaled mScaled;
+    /// The line under the emitter's scale held within the world's limit, and its length, for the particles whose place
+    /// in the terms above would overflow.
+    Line mHeld;
+    float mHeldLength = 0;
     Progress mProgress;
     /// Drawn by the position step, and kept for the direction step.
     Ogre::Vector3 mSideways{0, 0, 0};

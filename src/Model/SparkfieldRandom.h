@@ -12,13 +12,12 @@
 namespace Sparkfield
 {
 
-/// A number from `low` to `high`, or from `high` to `low`: `low + unit * width`, to the bit, wherever that lies between
-/// the two. Where it does not, as when the width is past the largest float, half the distance is taken twice instead,
-/// and the result is held between them. The width is the caller's, who may work it out in a way of its own.
-inline float randomBetween(float low, float high, float width)
+/// The number at `unit` of the way from `low` to `high`: `low + unit * (high - low)`, to the bit, wherever that lies
+/// between the two. Where it does not, as when the width is past the largest float, half the distance is taken twice
+/// instead, and the result is held between them.
+inline float between(float unit, float low, float high)
 {
-    const float unit = Ogre::Math::UnitRandom();
-    const float drawn = width * unit + low;
+    const float drawn = (high - low) * unit + low;
     const float least = std::min(low, high);
     const float most = std::max(low, high);
     if (least <= drawn && drawn <= most) [[likely]]
@@ -28,11 +27,11 @@ inline float randomBetween(float low, float high, float width)
     return std::clamp(low + half * unit + half * unit, least, most);
 }
 
-/// The same, to the bit as OGRE's `RangeRandom` draws it, but never outside the two: a width that was rounded up cannot
-/// carry the draw past the far end.
+/// A number from `low` to `high`, or from `high` to `low`, to the bit as OGRE's `RangeRandom` draws it, but never
+/// outside the two: a width that was rounded up cannot carry the draw past the far end.
 inline float randomBetween(float low, float high)
 {
-    return randomBetween(low, high, high - low);
+    return between(Ogre::Math::UnitRandom(), low, high);
 }
 
 /// A point of the cube from -1 to 1.

@@ -1,5 +1,7 @@
 #include "ParticleAffectors/SparkfieldPathFollower.h"
 
+#include "Model/SparkfieldLimits.h"
+
 #include <OgreException.h>
 
 #include <algorithm>
@@ -27,7 +29,8 @@ void PathFollower::_affect(ParticleTechnique*, Particle* particle, float timeEla
         return;
 
     const float age = life - particle->timeToLive;
-    particle->position += mAffectorScale * (pointAt((age + timeElapsed) / life) - pointAt(age / life));
+    const Ogre::Vector3 step = mAffectorScale * (pointAt((age + timeElapsed) / life) - pointAt(age / life));
+    assignUnlessRunaway(particle->position, particle->position + step);
 }
 
 BlockPass PathFollower::_getBlockPass() const

@@ -25,9 +25,10 @@ void TextureAnimator::_initParticleForEmission(Particle* particle)
     if (mTimeStepSet)
         return;
 
+    // A range without a step waits for ever: the largest float, as no life lasts that long and the field stays finite.
     const int steps = stepsPerLife();
     visual->textureAnimationTimeStep =
-        steps != 0 ? visual->timeToLive / float(steps) : std::numeric_limits<float>::infinity();
+        steps != 0 ? visual->timeToLive / float(steps) : std::numeric_limits<float>::max();
 }
 
 int TextureAnimator::stepsPerLife() const

@@ -4,20 +4,30 @@
 #include "Model/SparkfieldRandom.h"
 #include "SparkfieldTechnique.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace Sparkfield
 {
 
 void LineEmitter::rescale()
 {
-    // Each is held within the world's limit, so that the products of a position, and the distance as the increments
-    // add up, stay finite. The range is not: where it overflows, the draw between the two increments does without it.
-    const float factor = heldWithinLimit(mEmitterScale.length());
-    mScaled.end = heldWithinLimit(mLine.end * mEmitterScale);
+    const float factor = mEmitterScale.length();
+    mScaled.end = mLine.end * mEmitterScale;
     mScaled.length = mScaled.end.length();
-    mScaled.minIncrement = heldWithinLimit(mLine.minIncrement * factor);
-    mScaled.maxIncrement = heldWithinLimit(mLine.maxIncrement * factor);
+    mScaled.minIncrement = mLine.minIncrement * factor;
     mScaled.incrementRange = (mLine.maxIncrement - mLine.minIncrement) * factor;
-    mScaled.maxDeviation = heldWithinLimit(mLine.maxDeviation * factor);
+    mScaled.maxDeviation = mLine.maxDeviation * factor;
+
+    // Each is held within the world's limit, so that the products of a position, and the distance as the increments
+    // add up, stay finite. There is no range: the draw between the two increments does without it.
+    const float heldFactor = heldWithinLimit(factor);
+    mHeld.end = heldWithinLimit(mScaled.end);
+    mHeldLength = mHeld.end.length();
+    mHeld.minIncrement = heldWithinLimit(mLine.minIncrement * heldFactor);
+    mHeld.maxIncrement = heldWithinLimit(mLine.maxIncrement * heldFactor);
+    mHeld.maxDeviation = heldWithinLimit(mLine.maxDeviation * heldFactor);
 }
 
 void LineEmitter::_notifyRescaled(const Ogre::Vector3& scale)
@@ -50,17 +60,35 @@ std::uint16_t LineEmitter::_calculateRequestedParticles(float timeElapsed)
     return requested;
 }
 
-float LineEmitter::nextFraction()
+float LineEmitter::nextFraction(float unit)
 {
     if (!isStepping())
-        return Ogre::Math::UnitRandom();
+        return unit;
     if (mProgress.atFirst)
         return 0;
 
-    mProgress.distance += randomBetween(mScaled.minIncrement, mScaled.maxIncrement, mScaled.incrementRange);
+    mProgress.distance += mScaled.minIncrement + unit * mScaled.incrementRange;
     if (mProgress.distance >= mScaled.length)
         mProgress.pastEnd = true;
+    if (!std::isfinite(mProgress.distance) || !std::isfinite(mScaled.length)) [[unlikely]]
+        return std::numeric_limits<float>::quiet_NaN();
     return mScaled.length > 0 ? mProgress.distance / mScaled.length : 0;
+}
+
+[[gnu::cold, gnu::noinline]] Ogre::Vector3 LineEmitter::heldPlaceOnLine(const Progress& before, float unit)
+{
+    mProgress = before;
+    float fraction = unit;
+    if (isStepping())
+    {
+        // The distance is held as well, with room past the end, so that the end can still be passed.
+        const float limit = WORLD_LIMIT + mHeldLength;
+        const float step = mProgress.atFirst ? 0 : between(unit, mHeld.minIncrement, mHeld.maxIncrement);
+        mProgress.distance = std::clamp(mProgress.distance + step, -limit, limit);
+        mProgress.pastEnd = mProgress.pastEnd || (!mProgress.atFirst && mProgress.distance >= mHeldLength);
+        fraction = mHeldLength > 0 ? mProgress.distance / mHeldLength : 0;
+    }
+    return getDerivedPosition() + fraction * mHeld.end;
 }
 
 void LineEmitter::_initParticlePosition(Particle* particle)
@@ -69,14 +97,21 @@ void LineEmitter::_initParticlePosition(Particle* particle)
     if (isAutoDirection() || (deviates && !mProgress.atFirst))
         mSideways = randomPerpendicular(mLine.end);
 
-    const Ogre::Vector3 onLine = getDerivedPosition() + nextFraction() * mScaled.end;
+    const Progress before = mProgress;
+    const float unit = isStepping() && mProgress.atFirst ? 0 : Ogre::Math::UnitRandom();
+    Ogre::Vector3 onLine = getDerivedPosition() + nextFraction(unit) * mScaled.end;
+    if (!isFinite(onLine)) [[unlikely]]
+        onLine = heldPlaceOnLine(before, unit);
+
     if (!deviates || mProgress.pastEnd)
         _place(*particle, onLine);
     else if (mProgress.atFirst)
         _place(*particle, getDerivedPosition());
     else
     {
-        _place(*particle, onLine + Ogre::Math::UnitRandom() * mScaled.maxDeviation * mSideways);
+        const float deviation = Ogre::Math::UnitRandom();
+        const Ogre::Vector3 deviated = onLine + deviation * mScaled.maxDeviation * mSideways;
+        _place(*particle, isFinite(deviated) ? deviated : onLine + deviation * mHeld.maxDeviation * mSideways);
         particle->originalPosition = onLine;
     }
     mProgress.atFirst = false;

@@ -2,6 +2,7 @@
 
 #include "SparkfieldSystem.h"
 
+#include "Model/SparkfieldFastForward.h"
 #include "Model/SparkfieldLimits.h"
 #include "Model/SparkfieldScopedValue.h"
 #include "Runtime/SparkfieldSceneWatch.h"
@@ -10,12 +11,14 @@
 #include "SparkfieldSystemManager.h"
 
 #include <OgreEntity.h>
+#include <OgreLogManager.h>
 #include <OgreRoot.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 #include <OgreTagPoint.h>
 
 #include <array>
+#include <charconv>
 #include <limits>
 
 namespace Sparkfield
@@ -59,6 +62,25 @@ std::array<Ogre::SceneManager*, 2> scenesOfPlace(const Ogre::MovableObject& obje
     const Ogre::SceneNode* node = object.getParentSceneNode();
     const Ogre::Entity* entity = entityOfBone(object);
     return {node ? node->getCreator() : nullptr, entity ? entity->_getManager() : nullptr};
+}
+
+/// The shortest text that reads back as the same float, whatever the locale.
+std::string toText(float value)
+{
+    char text[32];
+    return {text, std::to_chars(std::begin(text), std::end(text), value).ptr};
+}
+
+void logHeldFastForward(const Ogre::String& systemName, const FastForward& given, const FastForward& played)
+{
+    Ogre::LogManager* log = Ogre::LogManager::getSingletonPtr();
+    if (!log)
+        return;
+    const std::string held = played.time > 0 ? "cut to " + toText(played.time) + " seconds, " +
+                                                   std::to_string(ParticleSystem::MAX_FAST_FORWARD_STEPS) + " steps"
+                                             : "not run";
+    log->logWarning("Sparkfield: The fast-forward of system '" + systemName + "', " + toText(given.time) +
+                    " seconds in steps of " + toText(given.interval) + ", is " + held + ".");
 }
 
 } // namespace
@@ -281,9 +303,14 @@ void ParticleSystem::setEnabled(bool enabled)
 
 void ParticleSystem::setFastForward(float time, float interval)
 {
+    const FastForward given{time, interval};
+    const FastForward played = given.held();
+    if (!given.isPlayable())
+        logHeldFastForward(getName(), given, played);
+
     mSettings.fastForwardSet = mRun.fastForwardDue = true;
-    mSettings.fastForwardTime = time;
-    mSettings.fastForwardInterval = interval;
+    mSettings.fastForwardTime = played.time;
+    mSettings.fastForwardInterval = played.interval;
 }
 
 void ParticleSystem::setUseController(bool useController)

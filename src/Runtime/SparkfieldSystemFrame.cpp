@@ -218,8 +218,11 @@ void ParticleSystem::fastForward()
 
     const Call call(*this);
     const ScopedFlag fastForwarding(mFastForwarding);
+    // The count also ends steps that the sum of the time, rounded, would let run on.
     const float interval = mSettings.fastForwardInterval;
-    for (float done = 0; done < mSettings.fastForwardTime && done + interval > done; done += interval)
+    std::uint32_t steps = 0;
+    for (float done = 0; done < mSettings.fastForwardTime && done + interval > done && steps < MAX_FAST_FORWARD_STEPS;
+         done += interval, ++steps)
     {
         if (mFastForwardPostponed || mRun.state == STATE_STOPPED || !isAttached())
             return;

@@ -1,3 +1,4 @@
+#include "Model/SparkfieldFastForward.h"
 #include "SparkfieldCommonProperties.h"
 #include "SparkfieldPropertyTable.h"
 #include "SparkfieldSystem.h"
@@ -17,9 +18,37 @@ Ogre::Vector2 getFastForward(const T& system)
     return {system.getFastForwardTime(), system.getFastForwardInterval()};
 }
 
-void setFastForward(T& system, const Ogre::Vector2& timeAndInterval)
+/// Written times and intervals keep six digits, which may carry a fast-forward at the bound of steps just past it.
+constexpr double WRITTEN_ROUNDING = 1e-4;
+
+/// Refuses what the system would have to hold, naming the values as the script gives them.
+bool readFastForward(T& system, const PropertyReader& in)
 {
+    Ogre::Vector2 timeAndInterval;
+    if (!in.read(timeAndInterval))
+        return false;
+
+    if (!FastForward{timeAndInterval.x, timeAndInterval.y}.isPlayable(WRITTEN_ROUNDING))
+    {
+        Ogre::String time;
+        Ogre::String interval;
+        in.get(0, time);
+        in.get(1, interval);
+        in.report(Ogre::ScriptCompiler::CE_INVALIDPARAMETERS,
+                  "SF Compiler: " + Ogre::String(Keyword::FastForward) + " " + time + " " + interval +
+                      " must be a time of 0, or a time and a step above 0 that takes at most " +
+                      std::to_string(T::MAX_FAST_FORWARD_STEPS) + " steps");
+        return false;
+    }
     system.setFastForward(timeAndInterval.x, timeAndInterval.y);
+    return true;
+}
+
+void writeFastForward(const T& system, const PropertyWriter& out)
+{
+    const Ogre::Vector2 timeAndInterval = getFastForward(system);
+    if (timeAndInterval != Ogre::Vector2(T::DEFAULT_FAST_FORWARD_TIME, 0))
+        out.write(timeAndInterval);
 }
 
 bool namesMainCamera(const T& system)
@@ -67,8 +96,7 @@ const PropertyTable& CommonProperties::system()
         Property::value({Keyword::NonvisibleUpdateTimeout}, &T::getNonVisibleUpdateTimeout,
                         &T::setNonVisibleUpdateTimeout, T::DEFAULT_NON_VISIBLE_UPDATE_TIMEOUT),
         Property::value({Keyword::SmoothLod}, &T::isSmoothLod, &T::setSmoothLod, T::DEFAULT_SMOOTH_LOD),
-        Property::value({Keyword::FastForward}, getFastForward, setFastForward,
-                        Ogre::Vector2(T::DEFAULT_FAST_FORWARD_TIME, 0)),
+        Property::custom({Keyword::FastForward}, readFastForward, writeFastForward),
         Property::value({Keyword::MainCameraName}, &T::getMainCameraName, &T::setMainCameraName, namesMainCamera),
         Property::value({Keyword::ScaleVelocity}, &T::getScaleVelocity, &T::setScaleVelocity,
                         T::DEFAULT_SCALE_VELOCITY),

@@ -5,6 +5,7 @@
 #include "ParticleAffectors/SparkfieldScaleAffector.h"
 #include "SparkfieldMath.h"
 
+#include <cmath>
 #include <set>
 
 namespace Sparkfield::Testing
@@ -277,6 +278,7 @@ TEST_F(AppearanceAffectorsTest, TextureAnimatorStepsThroughItsRange)
             indices.push_back(particle().textureCoordinateIndex);
         }
         EXPECT_EQ(indices, expected) << settings;
+        EXPECT_TRUE(std::isfinite(particle().textureAnimationTimeStep)) << settings;
     }
 
     // A particle that was emitted while the animator was off can lie outside a backward range.

@@ -122,6 +122,22 @@ TEST_F(PlacingAffectorsTest, PathFollowerKeepsToThePathWhateverTheAge)
     EXPECT_THAT(affected(aged(0), 1).position, Near(0, 0, 0));
 }
 
+TEST_F(PlacingAffectorsTest, PathFollowerTakesNoStepThatAScalePastTheLargestFloatMakesInfinite)
+{
+    // Along x every step is infinite; along y the scale meets only zeros, and the path is followed.
+    const std::pair<std::string, Ogre::Vector3> cases[] = {
+        {"path_follower_point 0 0 0\n path_follower_point 10 0 0", {0, 0, 0}},
+        {"path_follower_point 0 0 0\n path_follower_point 0 10 0", {0, 10, 0}},
+    };
+    for (const auto& [path, end] : cases)
+    {
+        use("PathFollower", path, burst(1, "velocity 0\n time_to_live 4.0001"));
+        system->setScale({3e38f, 1, 1});
+        update(0.5f, 8);
+        EXPECT_THAT(particle().position, Near(end, 0.01f)) << path;
+    }
+}
+
 TEST_F(PlacingAffectorsTest, ParticleFollowerPullsInWhatLiesBetweenItsTwoDistances)
 {
     const struct

@@ -3,6 +3,11 @@
 
 #include "ParticleEmitters/SparkfieldLineEmitter.h"
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <random>
+
 namespace Sparkfield::Testing
 {
 
@@ -61,6 +66,59 @@ TEST_F(LineEmitterTest, DrawsEachStepBetweenTheIncrementsThoughTheirRangeIsPastT
     playEmitter("Line", "end 0 100 0\n min_increment -3e38\n max_increment 3e38\n emission_rate 3");
     update(1);
     EXPECT_THAT(positions(), AreNear(Points(3, {0, 0, 0})));
+}
+
+/// The bits of every coordinate, folded into one number (FNV-1a).
+std::uint64_t digest(const Points& points)
+{
+    std::uint64_t hash = 0xcbf29ce484222325u;
+    for (const Ogre::Vector3& point : points)
+    {
+        for (const float coordinate : {point.x, point.y, point.z})
+            hash = (hash ^ std::bit_cast<std::uint32_t>(coordinate)) * 0x100000001b3u;
+    }
+    return hash;
+}
+
+/// What a generator of a fixed seed gives, as numbers from 0 to 1.
+std::vector<float> seeded(std::size_t count)
+{
+    std::mt19937 random(1);
+    std::vector<float> numbers(count);
+    for (float& number : numbers)
+        number = static_cast<float>(random() >> 8) * 0x1p-24f;
+    return numbers;
+}
+
+TEST_F(LineEmitterTest, StepsWhoseSumIsFiniteLieWhereTheyAlwaysHaveToTheBit)
+{
+    // Where a step drawn near the larger increment was rounded past it, the sum still counts as it is.
+    draw(seeded(1000));
+    playEmitter("Line", "end 10000 0 0\n min_increment 597.5\n max_increment 597.501\n emission_rate 6000\n"
+                        " duration 0.05");
+    update(1.0f / 60, 4);
+    const Points points = positions();
+    ASSERT_EQ(points.size(), 100u);
+    EXPECT_EQ(digest(points), 8417947776929779167u);
+    EXPECT_EQ(points[10], Ogre::Vector3(0x1.43681ep+13f, 0, 0));
+    EXPECT_EQ(points[99], Ogre::Vector3(0x1.90372ap+16f, 0, 0));
+}
+
+TEST_F(LineEmitterTest, StepsWhoseSumOverflowsGoOnAlongTheLine)
+{
+    draw(seeded(1000));
+    playEmitter("Line", "end 0 1e19 0\n min_increment 5e37\n max_increment 6e37\n emission_rate 20\n"
+                        " force_emission true");
+    update(0.1f);
+    const Points points = positions();
+    ASSERT_EQ(points.size(), 20u);
+    // Up to the fourth the sum is finite, though far past the world's limit.
+    EXPECT_THAT(Points(points.begin(), points.begin() + 4),
+                testing::ElementsAre(Ogre::Vector3::ZERO, Ogre::Vector3(0, 0x1.3895d6p+126f, 0),
+                                     Ogre::Vector3(0, 0x1.36e6acp+127f, 0), Ogre::Vector3(0, 0x1.bc8b8cp+127f, 0)));
+    const auto onTheLine = [](const Ogre::Vector3& point)
+    { return point.x == 0 && point.z == 0 && point.y >= 0 && std::isfinite(point.y); };
+    EXPECT_THAT(points, testing::Each(testing::Truly(onTheLine)));
 }
 
 TEST_F(LineEmitterTest, EverySetterTakesEffectAtOnce)

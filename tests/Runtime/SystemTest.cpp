@@ -1,6 +1,9 @@
 #include "support/Fixture.h"
 #include "support/Probes.h"
 
+#include <cmath>
+#include <limits>
+
 namespace Sparkfield::Testing
 {
 namespace
@@ -141,6 +144,88 @@ TEST_F(SystemTest, FastForwardRunsWholeStepsAtEveryStartAndAlwaysEnds)
     }
     system->setIterationInterval(1e-20f);
     step(1);
+}
+
+/// Counts the updates of its technique.
+struct UpdateCounter : ParticleAffector
+{
+    void _preProcessParticles(ParticleTechnique*, float) override { ++updates; }
+    void _affect(ParticleTechnique*, Particle*, float) override {}
+
+    int updates = 0;
+};
+
+TEST_F(SystemTest, EveryStartFastForwardsWithinTheBoundOfSteps)
+{
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    const int most = ParticleSystem::MAX_FAST_FORWARD_STEPS;
+    struct Case
+    {
+        std::string line;
+        /// Set from code after the script, unless NaN.
+        std::pair<float, float> timeAndInterval;
+        int updates;
+        bool held;
+    };
+    const Case cases[] = {
+        {"fast_forward 1 0.1", {nan, nan}, 10, false},
+        {"fast_forward inf 0.1", {nan, nan}, 0, false}, // The script is refused.
+        {"fast_forward 1e39 0.1", {nan, nan}, 0, false},
+        {"fast_forward 1 1e-45", {nan, nan}, 0, false},
+        {"", {inf, 0.125f}, most, true},
+        {"", {3e38f, 0.125f}, most, true},
+        {"", {12500, 0.125f}, most, false},
+        {"", {1, 1e-45f}, most, true},
+        {"", {inf, 1e-45f}, most, true},
+        {"", {1, 0}, 0, true},
+        {"", {1, -0.1f}, 0, true},
+        {"", {-1, 0.1f}, 0, true},
+        {"", {nan, 0.1f}, 0, true},
+        {"", {1, nan}, 0, true},
+        {"", {1, inf}, 0, true},
+        {"", {0, 0.1f}, 0, false},
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.line + " " + std::to_string(each.timeAndInterval.first) + " " +
+                     std::to_string(each.timeAndInterval.second));
+        compile(inSystem(each.line + "\n" + section("technique")));
+        create("Test");
+        auto* counter = new UpdateCounter;
+        technique()->addAffector(counter);
+        const auto [time, interval] = each.timeAndInterval;
+        const int logLines = logged("Sparkfield: The fast-forward of system");
+        if (!std::isnan(time) || !std::isnan(interval))
+            system->setFastForward(time, interval);
+
+        for (int start = 0; start < 2; ++start)
+        {
+            counter->updates = 0;
+            system->start();
+            EXPECT_EQ(counter->updates, each.updates);
+        }
+        EXPECT_EQ(logged("Sparkfield: The fast-forward of system"), logLines + int(each.held));
+    }
+}
+
+TEST_F(SystemTest, AFastForwardPastTheBoundIsCutToItAndAnUnplayableOneToNone)
+{
+    create();
+    system->setFastForward(std::numeric_limits<float>::infinity(), 0.5f);
+    EXPECT_EQ(system->getFastForwardTime(), 50000);
+    EXPECT_EQ(system->getFastForwardInterval(), 0.5f);
+    EXPECT_EQ(logged("Sparkfield: The fast-forward of system '" + system->getName() +
+                     "', inf seconds in steps of 0.5, is cut to 50000 seconds, 100000 steps."),
+              1);
+
+    system->setFastForward(-1, 0.5f);
+    EXPECT_EQ(system->getFastForwardTime(), 0);
+    EXPECT_EQ(system->getFastForwardInterval(), 0);
+    EXPECT_EQ(logged("', -1 seconds in steps of 0.5, is not run."), 1);
+
+    system->setFastForward(0, 0.5f);
+    EXPECT_EQ(system->getFastForwardInterval(), 0.5f) << "a time of 0 is none, and kept as it is";
 }
 
 TEST_F(SystemTest, StandsStillWhenOutOfSightForTooLong)

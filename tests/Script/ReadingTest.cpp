@@ -28,6 +28,12 @@ ScriptError miscounted(int line, const std::string& message)
     return {Compiler::CE_FEWERPARAMETERSEXPECTED, line, "SF Compiler: " + message + " argument(s)."};
 }
 
+ScriptError unplayable(int line, const std::string& values)
+{
+    return invalid(line, "fast_forward " + values +
+                             " must be a time of 0, or a time and a step above 0 that takes at most 100000 steps");
+}
+
 ScriptError strayToken(int line)
 {
     return {Compiler::CE_UNEXPECTEDTOKEN, line, "SF Compiler: token is not recognized"};
@@ -66,6 +72,13 @@ TEST_F(ScriptReadingTest, ABadLineIsReportedAndChangesNothing)
         {"system", "category a b", {miscounted(2, "category must have 1")}},
         {"system", "fast_forward 1", {invalid(2, "1 is not a valid Vector2")}},
         {"system", "fast_forward 1 2 3", {miscounted(2, "fast_forward must have 2")}},
+        {"system", "fast_forward inf 0.1", {unplayable(2, "inf 0.1")}},
+        {"system", "fast_forward 1e39 0.1", {unplayable(2, "1e39 0.1")}},
+        {"system", "fast_forward 1 1e-45", {unplayable(2, "1 1e-45")}},
+        {"system", "fast_forward 10010 0.1", {unplayable(2, "10010 0.1")}},
+        {"system", "fast_forward -1 0.1", {unplayable(2, "-1 0.1")}},
+        {"system", "fast_forward 1 0", {unplayable(2, "1 0")}},
+        {"system", "fast_forward 0 -0.1", {unplayable(2, "0 -0.1")}},
         {"system", "scale 5 2 nan", {invalid(2, "nan is not a valid Vector3")}},
         {"system", "scale 1 2", {invalid(2, "1 is not a valid Vector3")}},
         {"system", "scale 1 2 3 4", {miscounted(2, "scale must have 3")}},
