@@ -3,6 +3,7 @@
 #include "SparkfieldSystem.h"
 
 #include "Model/SparkfieldBits.h"
+#include "Model/SparkfieldLimits.h"
 #include "Model/SparkfieldScopedValue.h"
 #include "SparkfieldMath.h"
 
@@ -76,7 +77,8 @@ void ParticleSystem::play(float timeElapsed)
     if (isOutOfSight(timeElapsed))
         return;
 
-    timeElapsed *= mSettings.scaleTime;
+    // A huge time scale makes long frames, but never an infinite one.
+    timeElapsed = heldWithinLimit(timeElapsed * mSettings.scaleTime);
     mRun.timeElapsedSinceStart += timeElapsed;
     if (hasTimedOut())
     {

@@ -92,6 +92,7 @@ void TechniquePipeline::_executeEmitParticles(ParticleEmitter& emitter, unsigned
     const bool turned = orientation != Ogre::Quaternion::IDENTITY;
     const ParticleTechnique* const emitterParent = emitter.getParentTechnique();
     const float timeStep = mTimeElapsed / float(requested);
+    const float velocityScale = velocityScaleOfStep();
 
     float timeOffset = 0;
     for (; requested > 0 && !interrupted() && emitter.getParentTechnique() == emitterParent; --requested)
@@ -113,7 +114,7 @@ void TechniquePipeline::_executeEmitParticles(ParticleEmitter& emitter, unsigned
         }
         _initParticleForEmission(*particle);
 
-        particle->position += particle->direction * mTechnique.mSystemScaleVelocity * timeOffset;
+        particle->position += particle->direction * velocityScale * timeOffset;
         timeOffset += timeStep;
 
         if (particle->particleType == ParticleType::System && !interrupted())
@@ -393,8 +394,21 @@ void TechniquePipeline::_processMotion(Particle& particle)
 /// A handler may have changed the technique's limit or scale since the walk began.
 ParticleMotion TechniquePipeline::currentMotion() const
 {
-    return {mTimeElapsed, mTechnique.mSystemScaleVelocity, mTechnique.mSettings.maxVelocity, mLocalShift,
-            mTurningSystem};
+    return {mTimeElapsed, velocityScaleOfStep(), mTechnique.mSettings.maxVelocity, mLocalShift, mTurningSystem};
+}
+
+float TechniquePipeline::velocityScaleOfStep() const
+{
+    const float scale = mTechnique.mSystemScaleVelocity;
+    if (std::abs(scale * mTimeElapsed) <= MAX_STEP_SCALE) [[likely]]
+        return scale;
+    return heldStepScale(scale);
+}
+
+float TechniquePipeline::heldStepScale(float scale) const
+{
+    // Only a frame that lasts long enough for the product to pass the bound gets here, so the quotient is finite.
+    return std::isfinite(mTimeElapsed) ? std::copysign(MAX_STEP_SCALE / mTimeElapsed, scale) : 0.0f;
 }
 
 void TechniquePipeline::_processObservers(Particle& particle)

@@ -60,6 +60,10 @@ private:
     void processEmittedComponent(Particle& particle);
     void _processMotion(Particle& particle);
     ParticleMotion currentMotion() const;
+    /// The system's velocity scale, unless a step of this frame at the world's largest speed would go so far that a few
+    /// of them overflow: then it is held so that no step goes past the world's limit times `MAX_STEP_SCALE`.
+    float velocityScaleOfStep() const;
+    [[gnu::cold]] float heldStepScale(float scale) const;
     void _processObservers(Particle& particle);
 
     std::size_t processBlocks(ParticleBlock ahead);
@@ -100,6 +104,9 @@ private:
         BlockPass::Run run;
     };
     static constexpr std::size_t NO_DIRECT_PASSES = std::size_t(-1);
+    /// Velocity scale times frame time: at most this, a step at the world's largest speed goes 1e23 units, so that a
+    /// particle stays finite for some 1e15 frames.
+    static constexpr float MAX_STEP_SCALE = 1e8f;
     std::array<DirectPass, 8> mPasses{};
     std::size_t mDirectPasses = NO_DIRECT_PASSES;
 };

@@ -125,6 +125,9 @@ const std::pair<std::string, std::string> EXTREMES[] = {
     {"orientations drawn between ends of nothing",
      stream("start_orientation_range 0 0 0 0\n end_orientation_range 0 0 0 0",
             section("affector GeometryRotator", "rotation_axis 0 1 0"))},
+    {"the largest speed at a huge time and velocity scale",
+     "scale_time 1e10\n scale_velocity 1e15\n" + stream("velocity 1e15\n time_to_live 1e15")},
+    {"the largest speed at the largest time scale", "scale_time inf\n" + stream("velocity 1e15\n time_to_live 1e15")},
 };
 
 std::string filledIn(const std::string& settings, const std::string& number)
