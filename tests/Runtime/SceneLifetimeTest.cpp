@@ -328,5 +328,35 @@ TEST_F(SceneLifetimeTest, AVisitorThatAClearOfItsOwnSceneDestroysTakesAllItMadeI
     }
 }
 
+// A system tells what it owes before it tells of its end, so a listener may clear the scene after the end has begun.
+TEST_F(SceneLifetimeTest, ASystemWhoseEndHasBegunTellsOfItAfterAClearFromAnEventThatItOwed)
+{
+    define(inTechnique(gun("emission_rate 10")));
+    const std::vector<std::pair<std::string, std::function<void(ParticleSystem*, Ogre::SceneManager*)>>> ends{
+        {"by the manager",
+         [](ParticleSystem* doomed, Ogre::SceneManager* home) { manager().destroyParticleSystem(doomed, home); }},
+        {"with every system of its scene",
+         [](ParticleSystem*, Ogre::SceneManager* home) { manager().destroyAllParticleSystems(home); }},
+    };
+    for (const auto& [how, end] : ends)
+    {
+        SCOPED_TRACE("destroyed " + how);
+        Ogre::SceneManager* home = newScene();
+        ParticleSystem* doomed = hang("Doomed", "Test", home, home);
+        hang("Other", "Test", home, home);
+        step(0.1f, 2);
+        EventProbe probe(doomed);
+        home->destroySceneNode(doomed->getParentSceneNode()); // It owes the events of its detachment.
+        probe.once(EVENT_ATTACHING, [&] { home->clearScene(); });
+
+        end(doomed, home);
+        EXPECT_THAT(probe.take(), testing::ElementsAre(EVENT_ATTACHING, EVENT_ATTACHED, EVENT_DELETING));
+        EXPECT_THAT(census({home}), testing::IsEmpty());
+        EXPECT_EQ(manager().getParticleSystem("Other"), nullptr);
+        step(0.1f);
+        engine.root().destroySceneManager(home);
+    }
+}
+
 } // namespace
 } // namespace Sparkfield::Testing

@@ -52,12 +52,18 @@ void clearScene(World& w)
         scene->clearScene();
     }
 
-    // Every node and movable object of the scene is gone, and the world has heard of each.
+    // Every node and movable object of the scene is gone, and the world has heard of each. A system that is telling
+    // the world an event has told of its end too, unless that end had begun before the clear: then the event is one
+    // that it owed, and the news of its end follows once the listeners return.
     const auto isHere = [=](const OwnedNode& own) { return own && own->getCreator() == scene; };
     EXPECT_TRUE(std::ranges::none_of(w.nodes, isHere));
     const auto isLeft = [&](const ParticleSystem* each)
     { return !w.is(Busy::Deleting, each) && each->_getManager() == scene; };
-    EXPECT_TRUE(std::ranges::none_of(w.systems, isLeft));
+    for (ParticleSystem* each : w.systems)
+        if (isLeft(each) && w.is(Busy::Telling, each))
+            w.endsOwed.emplace_back(each);
+    EXPECT_TRUE(std::ranges::none_of(w.systems, [&](const ParticleSystem* each)
+                                     { return isLeft(each) && !w.is(Busy::Telling, each); }));
     EXPECT_EQ(scene->getCameras().size(), cameras);
 }
 

@@ -148,6 +148,8 @@ void World::play(unsigned steps)
     {
         mReactionsLeft = 8;
         act();
+        for (const Link<ParticleSystem>& owing : std::exchange(endsOwed, {}))
+            EXPECT_FALSE(owing && holds(systems, owing.get())) << "a system of a cleared scene never told of its end";
     }
     mReactionsLeft = 0;
 }
@@ -189,6 +191,7 @@ void World::frame(float seconds)
 void World::Listener::particleSystemEvent(ParticleSystem* system, SparkfieldEvent& event)
 {
     std::list<Mark> marks;
+    marks.emplace_back(world, Busy::Telling, system);
     if (event.eventType == EVENT_ATTACHING || event.eventType == EVENT_ATTACHED)
     {
         marks.emplace_back(world, Busy::Attaching, system);

@@ -60,7 +60,10 @@ public:
         Drawing,
         /// The library is telling of this system's end. The world forgets it afterwards, so that its listeners can
         /// still pick it.
-        Deleting
+        Deleting,
+        /// The library is telling one of this system's events. When its end has begun, the events that it owed come
+        /// before the news of its end, which follows once the listeners return.
+        Telling
     };
 
     class Mark
@@ -171,6 +174,9 @@ public:
     std::vector<ParticleSystem*> systems;
     std::vector<Ogre::Entity*> entities;
     std::array<std::unique_ptr<Listener>, 2> listeners;
+    /// Systems whose end began before a clear of their scene, and which tell of it when the listeners return. The
+    /// world must have forgotten each by the end of the action.
+    std::vector<Link<ParticleSystem>> endsOwed;
 
 private:
     struct Registrar : Listener
