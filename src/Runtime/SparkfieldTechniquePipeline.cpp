@@ -399,16 +399,20 @@ ParticleMotion TechniquePipeline::currentMotion() const
 
 float TechniquePipeline::velocityScaleOfStep() const
 {
-    const float scale = mTechnique.mSystemScaleVelocity;
-    if (std::abs(scale * mTimeElapsed) <= MAX_STEP_SCALE) [[likely]]
-        return scale;
-    return heldStepScale(scale);
+    if (mTechnique.mSystemScaleVelocity != mVelocityScaleSeen) [[unlikely]]
+    {
+        mVelocityScaleSeen = mTechnique.mSystemScaleVelocity;
+        mStepVelocityScale = heldStepScale(mVelocityScaleSeen);
+    }
+    return mStepVelocityScale;
 }
 
 float TechniquePipeline::heldStepScale(float scale) const
 {
+    if (std::abs(scale * mTimeElapsed) <= MAX_STEP_SCALE)
+        return scale;
     // Only a frame that lasts long enough for the product to pass the bound gets here, so the quotient is finite.
-    return std::isfinite(mTimeElapsed) ? std::copysign(MAX_STEP_SCALE / mTimeElapsed, scale) : 0.0f;
+    return std::isfinite(mTimeElapsed) ? std::copysign(MAX_STEP_SCALE / std::abs(mTimeElapsed), scale) : 0.0f;
 }
 
 void TechniquePipeline::_processObservers(Particle& particle)

@@ -4,6 +4,7 @@
 #include "SparkfieldTechnique.h"
 
 #include <array>
+#include <limits>
 #include <optional>
 
 namespace Sparkfield
@@ -63,7 +64,7 @@ private:
     /// The system's velocity scale, unless a step of this frame at the world's largest speed would go so far that a few
     /// of them overflow: then it is held so that no step goes past the world's limit times `MAX_STEP_SCALE`.
     float velocityScaleOfStep() const;
-    [[gnu::cold]] float heldStepScale(float scale) const;
+    float heldStepScale(float scale) const;
     void _processObservers(Particle& particle);
 
     std::size_t processBlocks(ParticleBlock ahead);
@@ -96,6 +97,10 @@ private:
     std::optional<Ogre::Vector3> mLocalShift;
     /// The system, when it turns its particles with it in this frame.
     const ParticleSystem* mTurningSystem = nullptr;
+    /// The technique's velocity scale that `mStepVelocityScale` was worked out from, once for each update unless a
+    /// handler changes the scale. NaN matches nothing, so the first call works it out.
+    mutable float mVelocityScaleSeen = std::numeric_limits<float>::quiet_NaN();
+    mutable float mStepVelocityScale = 0;
 
     /// The enabled affectors' block passes, which `blocksAreExact` takes, unless one must go through the affector.
     struct DirectPass
