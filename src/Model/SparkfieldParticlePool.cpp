@@ -287,15 +287,19 @@ void ParticlePool::_forgetEmitter(const ParticleEmitter* emitter)
         });
 }
 
-void ParticlePool::_forgetSystem(ParticleSystem* system)
+void ParticlePool::_withdrawSystem(const ParticleSystem* system)
 {
     notifyParticlesGone();
     if (mLatestParticle == system)
         mLatestParticle = nullptr;
+    namedPart(ParticleType::System)->particles.removeElement(system);
+}
 
-    NamedPart& part = *namedPart(ParticleType::System);
-    part.particles.removeElement(system);
-    std::erase_if(part.copies, [system](const Copy& copy) { return copy.particle == system; });
+void ParticlePool::_forgetSystem(ParticleSystem* system)
+{
+    _withdrawSystem(system);
+    std::erase_if(namedPart(ParticleType::System)->copies,
+                  [system](const Copy& copy) { return copy.particle == system; });
 }
 
 bool ParticlePool::_moveSystemsUnder(Ogre::SceneNode* node)

@@ -117,6 +117,9 @@ void ParticleSystem::shutDown()
     const Call call(*this);
     retire();
     _pushSystemEvent(EVENT_DELETING);
+    // Its end reaches other listeners, of emitted systems for one. Those must not find it again, to listen to it.
+    if (ParticleTechnique* owner = mPoolOwner)
+        owner->_getParticlePool()->_withdrawSystem(this);
     mListeners.clear();
     mRun.state = STATE_STOPPED;
     destroyAllTechniques();
