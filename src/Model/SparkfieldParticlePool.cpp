@@ -305,7 +305,8 @@ void ParticlePool::_forgetSystem(ParticleSystem* system)
 bool ParticlePool::_moveSystemsUnder(Ogre::SceneNode* node)
 {
     // A clear of the nodes' scene destroys them but not the systems, which are of the owner's scene. They get new
-    // nodes, and are attached only after the walk, since attaching reaches their listeners.
+    // nodes, and are attached only after the walk. This is inside OGRE's attachment of the owner, and inside OGRE's
+    // attachment of each system the new node must outlive the system's listeners: those hear of it later.
     std::vector<ParticleSystem*> homeless;
     bool followed = true;
     for (const Copy& copy : namedPart(ParticleType::System)->copies)
@@ -321,7 +322,7 @@ bool ParticlePool::_moveSystemsUnder(Ogre::SceneNode* node)
 
     for (ParticleSystem* system : homeless)
         if (Ogre::SceneNode* home = nodeOfPooled(*system); home && !system->isAttached())
-            home->attachObject(system);
+            system->_attachOwingEvents(*home);
     return followed;
 }
 
