@@ -130,6 +130,9 @@ public:
     void _clearVisualData();
     /// Lets no particle name this emitter as its parent any more.
     void _forgetEmitter(const ParticleEmitter* emitter);
+    /// Takes a pooled system that someone else is destroying out of every walk of the pool. Its node stays until
+    /// `_forgetSystem`.
+    void _withdrawSystem(const ParticleSystem* system);
     /// Drops a pooled system that someone else is destroying.
     void _forgetSystem(ParticleSystem* system);
     /// Hangs the nodes of the pooled systems under the owner's new node, and gives a new one there to each system whose

@@ -263,6 +263,9 @@ public:
     void _process(ParticleTechnique* technique, float timeElapsed) override;
     /// Starts a pooled system, once its emitter has placed it.
     void _startAsParticle();
+    /// Attaches a pooled system to a node that its pool has made, from inside OGRE's attachment of the pool's owner.
+    /// The events are owed: OGRE goes on with the node once the system has heard of it, and a listener may destroy it.
+    void _attachOwingEvents(Ogre::SceneNode& node);
 
     /// The technique in whose pool this system lives, or null.
     ParticleTechnique* _getPoolOwner() const { return mPoolOwner; }
@@ -436,6 +439,7 @@ private:
     /// Its node or bone is about to go with its scene. The events of the detachment are owed, as they are when OGRE
     /// destroys a node, or not told at all when the system goes with the scene too.
     bool mLeavingScene = false;
+    bool mAttachingOwingEvents = false;
 };
 
 } // namespace Sparkfield

@@ -287,21 +287,26 @@ void ParticlePool::_forgetEmitter(const ParticleEmitter* emitter)
         });
 }
 
-void ParticlePool::_forgetSystem(ParticleSystem* system)
+void ParticlePool::_withdrawSystem(const ParticleSystem* system)
 {
     notifyParticlesGone();
     if (mLatestParticle == system)
         mLatestParticle = nullptr;
+    namedPart(ParticleType::System)->particles.removeElement(system);
+}
 
-    NamedPart& part = *namedPart(ParticleType::System);
-    part.particles.removeElement(system);
-    std::erase_if(part.copies, [system](const Copy& copy) { return copy.particle == system; });
+void ParticlePool::_forgetSystem(ParticleSystem* system)
+{
+    _withdrawSystem(system);
+    std::erase_if(namedPart(ParticleType::System)->copies,
+                  [system](const Copy& copy) { return copy.particle == system; });
 }
 
 bool ParticlePool::_moveSystemsUnder(Ogre::SceneNode* node)
 {
     // A clear of the nodes' scene destroys them but not the systems, which are of the owner's scene. They get new
-    // nodes, and are attached only after the walk, since attaching reaches their listeners.
+    // nodes, and are attached only after the walk. This is inside OGRE's attachment of the owner, and inside OGRE's
+    // attachment of each system the new node must outlive the system's listeners: those hear of it later.
     std::vector<ParticleSystem*> homeless;
     bool followed = true;
     for (const Copy& copy : namedPart(ParticleType::System)->copies)
@@ -317,7 +322,7 @@ bool ParticlePool::_moveSystemsUnder(Ogre::SceneNode* node)
 
     for (ParticleSystem* system : homeless)
         if (Ogre::SceneNode* home = nodeOfPooled(*system); home && !system->isAttached())
-            home->attachObject(system);
+            system->_attachOwingEvents(*home);
     return followed;
 }
 

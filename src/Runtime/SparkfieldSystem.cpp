@@ -117,6 +117,9 @@ void ParticleSystem::shutDown()
     const Call call(*this);
     retire();
     _pushSystemEvent(EVENT_DELETING);
+    // Its end reaches other listeners, of emitted systems for one. Those must not find it again, to listen to it.
+    if (ParticleTechnique* owner = mPoolOwner)
+        owner->_getParticlePool()->_withdrawSystem(this);
     mListeners.clear();
     mRun.state = STATE_STOPPED;
     destroyAllTechniques();
@@ -512,10 +515,16 @@ void ParticleSystem::leaveScene(const Ogre::SceneManager& scene)
     detachFromParent();
 }
 
+void ParticleSystem::_attachOwingEvents(Ogre::SceneNode& node)
+{
+    const ScopedFlag owing(mAttachingOwingEvents);
+    node.attachObject(this);
+}
+
 void ParticleSystem::_notifyAttached(Ogre::Node* parent, bool isTagPoint)
 {
     const Call call(*this);
-    const bool owed = !parent && (isStillListed(*this) || mLeavingScene);
+    const bool owed = mAttachingOwingEvents || (!parent && (isStillListed(*this) || mLeavingScene));
     // A system that goes with the scene hears only of its own end, as when OGRE destroys it on its node.
     const bool silent = mLeavingScene && !mScene;
     const auto report = [&](EventType eventType)

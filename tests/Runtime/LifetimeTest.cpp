@@ -226,6 +226,45 @@ TEST_F(LifetimeTest, ASystemMovedToAnotherSceneBringsNoNodeOrLightOfTheOldOne)
         EXPECT_EQ(static_cast<Ogre::SceneNode*>(child)->getCreator(), elsewhere->getCreator());
 }
 
+/// The systems that a technique has emitted and that are still in play.
+std::vector<ParticleSystem*> emittedSystems(ParticleTechnique* technique)
+{
+    std::vector<ParticleSystem*> emitted;
+    technique->_getParticlePool()->forEachActive<ParticleSystem>(
+        Particle::ParticleType::System, [&](ParticleSystem& each) { emitted.push_back(&each); });
+    return emitted;
+}
+
+TEST_F(LifetimeTest, AnEmittedSystemThatHasToldOfItsEndIsNoLongerFoundAmongItsOwnersParticles)
+{
+    define(section("system Leaf", section("technique", gun("emission_rate 10"))));
+    define(section("system Inner",
+                   section("technique", "emitted_system_quota 1\n" + volley("", 1, "emits system_particle Leaf"))));
+    const std::vector<std::pair<std::string, std::function<void(ParticleSystem*)>>> ends{
+        {"by the manager", [this](ParticleSystem* inner) { manager().destroyParticleSystem(inner, scene); }},
+        {"by its scene manager", [this](ParticleSystem* inner) { scene->destroyMovableObject(inner); }},
+    };
+    for (const auto& [how, end] : ends)
+    {
+        SCOPED_TRACE("destroyed " + how);
+        playTechnique("emitted_system_quota 1\n" + volley("", 1, "emits system_particle Inner"));
+        step(0.1f, 3);
+        ASSERT_EQ(emittedSystems(technique()).size(), 1u);
+        ParticleSystem* inner = emittedSystems(technique())[0];
+        ASSERT_EQ(emittedSystems(inner->getTechnique(0)).size(), 1u);
+
+        // The inner system's end destroys the leaf, whose listener hears of it after the inner one has told of its own:
+        // a host that took the inner one up then would keep it after it is gone.
+        EventProbe leaf(emittedSystems(inner->getTechnique(0))[0]);
+        std::vector<ParticleSystem*> found{inner};
+        leaf.once(EVENT_DELETING, [&] { found = emittedSystems(technique()); });
+        end(inner);
+        EXPECT_THAT(leaf.events, testing::Contains(EVENT_DELETING));
+        EXPECT_THAT(found, testing::IsEmpty());
+        manager().destroyParticleSystem(system, scene);
+    }
+}
+
 TEST_F(LifetimeTest, TheSceneManagerThePluginAndTheRootMayGoWhileSystemsRun)
 {
     playBusyEffect();

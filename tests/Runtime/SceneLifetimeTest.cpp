@@ -358,5 +358,73 @@ TEST_F(SceneLifetimeTest, ASystemWhoseEndHasBegunTellsOfItAfterAClearFromAnEvent
     }
 }
 
+/// A listener's reply to the attachment of the first of two emitted systems, which the owner's return brings about.
+using EmittedReply = std::function<void(ParticleSystem* owner, ParticleSystem* other, Ogre::SceneManager* visited)>;
+
+// A clear of the visited scene destroys the emitted systems' nodes. When the owner comes back, it attaches them to new
+// nodes from inside OGRE's attachment of the owner, and OGRE goes on with each new node after its system has heard of
+// it.
+TEST_F(SceneLifetimeTest, EmittedSystemsBroughtBackAfterAClearHearOfItOnceOgreIsDoneWithTheirNodes)
+{
+    makeSkinnedMesh("Skeletal.mesh", 10, {"Root"});
+    define(section("system Inner", section("technique", gun("emission_rate 10"))));
+    define(inTechnique("emitted_system_quota 2\n" + volley("", 2, "emits system_particle Inner")));
+    const std::vector<std::pair<std::string, EmittedReply>> replies{
+        {"destroys the owner", [this](ParticleSystem* owner, ParticleSystem*, Ogre::SceneManager*)
+         { manager().destroyParticleSystem(owner, scene); }},
+        {"destroys the owner's technique",
+         [](ParticleSystem* owner, ParticleSystem*, Ogre::SceneManager*) { owner->destroyAllTechniques(); }},
+        {"empties the owner's pool",
+         [](ParticleSystem* owner, ParticleSystem*, Ogre::SceneManager*) { owner->getTechnique(0)->_unprepare(); }},
+        {"destroys the other emitted system", [this](ParticleSystem*, ParticleSystem* other, Ogre::SceneManager*)
+         { manager().destroyParticleSystem(other, scene); }},
+        {"destroys the emitted systems' nodes", [](ParticleSystem* owner, ParticleSystem*, Ogre::SceneManager*)
+         { owner->getParentSceneNode()->removeAndDestroyAllChildren(); }},
+        {"clears the visited scene",
+         [](ParticleSystem*, ParticleSystem*, Ogre::SceneManager* visited) { visited->clearScene(); }},
+    };
+    const std::vector<std::pair<std::string, std::function<void(ParticleSystem*, Ogre::SceneManager*)>>> returns{
+        {"to a node", [](ParticleSystem* owner, Ogre::SceneManager* visited)
+         { visited->getRootSceneNode()->createChildSceneNode()->attachObject(owner); }},
+        {"to a bone of an entity on a node",
+         [](ParticleSystem* owner, Ogre::SceneManager* visited)
+         {
+             Ogre::Entity* entity = visited->createEntity("Skeletal.mesh");
+             visited->getRootSceneNode()->createChildSceneNode()->attachObject(entity);
+             entity->attachObjectToBone("Root", owner);
+         }},
+    };
+    for (const auto& [where, comeBack] : returns)
+        for (const auto& [what, answer] : replies)
+        {
+            SCOPED_TRACE("the owner comes back " + where + ", and the first emitted system's listener " + what);
+            const EmittedReply& reply = answer;
+            Ogre::SceneManager* visited = newScene();
+            const Link<ParticleSystem> owner = hang("Owner", "Test", scene, visited);
+            step(0.1f, 2);
+            std::vector<ParticleSystem*> emitted;
+            owner->getTechnique(0)->_getParticlePool()->forEachActive<ParticleSystem>(
+                Particle::ParticleType::System, [&](ParticleSystem& each) { emitted.push_back(&each); });
+            ASSERT_EQ(emitted.size(), 2u);
+
+            visited->clearScene();
+            EventProbe probe(emitted[0]);
+            bool heard = false;
+            probe.once(EVENT_ATTACHED,
+                       [&]
+                       {
+                           reply(owner.get(), emitted[1], visited);
+                           heard = true;
+                       });
+            comeBack(owner.get(), visited);
+            EXPECT_FALSE(heard) << "OGRE was in the middle of attaching it.";
+            step(0.1f, 2);
+            EXPECT_TRUE(heard);
+
+            manager().destroyAllParticleSystems(scene);
+            engine.root().destroySceneManager(visited);
+        }
+}
+
 } // namespace
 } // namespace Sparkfield::Testing
