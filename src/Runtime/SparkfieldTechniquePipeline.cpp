@@ -1,6 +1,7 @@
 #include "Runtime/SparkfieldTechniquePipeline.h"
 
 #include "Model/SparkfieldFloat4.h"
+#include "Model/SparkfieldLimits.h"
 #include "Model/SparkfieldPrefetch.h"
 #include "SparkfieldMath.h"
 #include "SparkfieldSystem.h"
@@ -394,7 +395,12 @@ void TechniquePipeline::_processMotion(Particle& particle)
 /// A handler may have changed the technique's limit or scale since the walk began.
 ParticleMotion TechniquePipeline::currentMotion() const
 {
-    return {mTimeElapsed, velocityScaleOfStep(), mTechnique.mSettings.maxVelocity, mLocalShift, mTurningSystem};
+    // A cap past the world's limit, above or below 0, would give a particle a speed that no step keeps finite. Within
+    // it, the cap over any speed above 0 is finite too: such a speed is at least 4e-23, the root of the least float.
+    std::optional<float> maxVelocity = mTechnique.mSettings.maxVelocity;
+    if (maxVelocity)
+        *maxVelocity = heldWithinLimit(*maxVelocity);
+    return {mTimeElapsed, velocityScaleOfStep(), maxVelocity, mLocalShift, mTurningSystem};
 }
 
 float TechniquePipeline::velocityScaleOfStep() const

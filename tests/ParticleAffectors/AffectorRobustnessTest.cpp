@@ -128,6 +128,7 @@ const std::pair<std::string, std::string> EXTREMES[] = {
     {"the largest speed at a huge time and velocity scale",
      "scale_time 1e10\n scale_velocity 1e15\n" + stream("velocity 1e15\n time_to_live 1e15")},
     {"the largest speed at the largest time scale", "scale_time inf\n" + stream("velocity 1e15\n time_to_live 1e15")},
+    {"a slow particle under a cap on the speed far below 0", stream("velocity 1e-20", "max_velocity -3e38")},
 };
 
 std::string filledIn(const std::string& settings, const std::string& number)
