@@ -5,6 +5,8 @@
 #include "SparkfieldSystemManager.h"
 #include "SparkfieldTechnique.h"
 
+#include <OgreScriptCompiler.h>
+
 namespace Sparkfield
 {
 
