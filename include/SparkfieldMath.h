@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace Sparkfield
@@ -33,6 +34,21 @@ inline bool isPlaceable(const Ogre::Vector3& vector)
     const auto takes = [](float was, float now) { return std::abs(now) <= std::max(WORLD_LIMIT, std::abs(was)); };
     if (takes(target.x, value.x) && takes(target.y, value.y) && takes(target.z, value.z))
         target = value;
+}
+
+/// The length of a finite vector whose squares overflow, as near as a float comes to it.
+[[gnu::cold, gnu::noinline]] inline float lengthOfLong(const Ogre::Vector3& vector)
+{
+    const float longest = std::max({std::abs(vector.x), std::abs(vector.y), std::abs(vector.z)});
+    const float length = longest * (vector / longest).length();
+    return std::min(length, std::numeric_limits<float>::max());
+}
+
+/// The length, finite for every finite vector.
+inline float lengthOf(const Ogre::Vector3& vector)
+{
+    const float length = vector.length();
+    return std::isfinite(length) || !isFinite(vector) ? length : lengthOfLong(vector);
 }
 
 /// The vector at length 1; nothing when it is too short or too long to have a direction, or not a number.

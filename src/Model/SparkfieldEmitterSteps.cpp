@@ -105,7 +105,7 @@ void ParticleEmitter::_initParticleVelocity(Particle* particle)
     // Faster, a particle could fly past the largest float.
     particle->originalVelocity = heldWithinLimit(now(mMotion.velocity, 1));
     particle->direction *= particle->originalVelocity;
-    particle->originalScaledDirectionLength = particle->direction.length();
+    particle->originalScaledDirectionLength = lengthOf(particle->direction);
 }
 
 void ParticleEmitter::_initParticleOrientation(Particle* particle)

@@ -127,6 +127,9 @@ const std::pair<std::string, std::string> EXTREMES[] = {
             section("affector GeometryRotator", "rotation_axis 0 1 0"))},
     {"the largest speed at a huge time and velocity scale",
      "scale_time 1e10\n scale_velocity 1e15\n" + stream("velocity 1e15\n time_to_live 1e15")},
+    {"slaves at the largest speed of masters at the largest speed",
+     section("technique Masters", "renderer Billboard {\n}\n" + gun("emission_rate 30\n velocity inf") +
+                                      section("emitter Slave", "master_technique_name Masters\n velocity inf"))},
     {"the largest speed at the largest time scale", "scale_time inf\n" + stream("velocity 1e15\n time_to_live 1e15")},
     {"a slow particle under a cap on the speed far below 0", stream("velocity 1e-20", "max_velocity -3e38")},
 };
