@@ -5,9 +5,6 @@
 #include "SparkfieldSystem.h"
 #include "SparkfieldTechnique.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace Sparkfield::Fuzzing
 {
 
@@ -51,22 +48,10 @@ void limitTechnique(ParticleTechnique& technique)
     }
 }
 
-/// A step may be of any length, but a frame has only a few. So has each step of a fast-forward, whose number the
-/// library bounds.
-void limitSteps(ParticleSystem& system)
-{
-    if (system.getIterationInterval() <= 0)
-        return;
-    system.setIterationInterval(std::max(system.getIterationInterval(), std::abs(system.getScaleTime()) / 8));
-    if (system.getFastForwardInterval() > 0.25f)
-        system.setFastForward(system.getFastForwardTime(), 0.25f);
-}
-
 } // namespace
 
 void limit(ParticleSystem& system)
 {
-    limitSteps(system);
     for (std::size_t i = 0; i < system.getNumTechniques(); ++i)
         limitTechnique(*system.getTechnique(i));
 }

@@ -37,8 +37,10 @@ public:
     static constexpr float DEFAULT_FIXED_TIMEOUT = 0;
     static constexpr float DEFAULT_NON_VISIBLE_UPDATE_TIMEOUT = 0;
     static constexpr float DEFAULT_FAST_FORWARD_TIME = 0;
-    /// No start runs more fast-forward steps than this.
+    /// No start runs more fast-forward steps than this, the steps of every system updated inside it included.
     static constexpr std::uint32_t MAX_FAST_FORWARD_STEPS = 100000;
+    /// No update runs more steps of the iteration interval than this; the whole steps past them are dropped.
+    static constexpr std::uint32_t MAX_UPDATE_STEPS = 1000;
     static constexpr const char* DEFAULT_MAIN_CAMERA_NAME = "";
 
     /// Systems that are to be played come from `ParticleSystemManager::createParticleSystem`.
@@ -95,7 +97,7 @@ public:
     /// Every start first runs `time` seconds, in steps of `interval`. The system has to be attached by then. A time of
     /// 0 runs none. A time of more than MAX_FAST_FORWARD_STEPS intervals is cut to that many; any other time or
     /// interval that is NaN, infinite or not above 0 means no fast-forward, and is kept as `0 0`. Either hold is
-    /// logged.
+    /// logged. An emitted system that starts while any fast-forward runs runs none of its own.
     void setFastForward(float time, float interval);
     float getFastForwardTime() const { return mSettings.fastForwardTime; }
     float getFastForwardInterval() const { return mSettings.fastForwardInterval; }
@@ -107,7 +109,7 @@ public:
     float getFixedTimeout() const { return mSettings.fixedTimeout.seconds; }
     void setFixedTimeout(float timeout) { mSettings.fixedTimeout.set(timeout); }
 
-    /// Updates the techniques in steps of exactly this length.
+    /// Updates the techniques in steps of exactly this length, MAX_UPDATE_STEPS of them in one update at most.
     float getIterationInterval() const { return mSettings.iterationInterval.seconds; }
     void setIterationInterval(float interval) { mSettings.iterationInterval.set(interval); }
 
@@ -375,6 +377,10 @@ private:
     void play(float timeElapsed);
     /// What the last step reported; nothing when none was due.
     std::optional<Population> runSteps(float timeElapsed);
+    /// Drops the whole steps that are due past MAX_UPDATE_STEPS, and logs that the first time.
+    void dropSteps(float& due, float interval);
+    /// For a fast-forward that the bound of its start's steps ends after `done` seconds.
+    void logEndOfFastForward(float done);
     Population step(float timeElapsed);
     void runPreparation();
     void runPauseTimer(float timeElapsed);
@@ -434,6 +440,8 @@ private:
     bool mStepping = false;
     bool mFastForwarding = false;
     bool mFastForwardPostponed = false;
+    bool mStepsDroppedLogged = false;
+    bool mFastForwardEndLogged = false;
     bool mRetired = false;
     bool mShutDown = false;
     /// Its node or bone is about to go with its scene. The events of the detachment are owed, as they are when OGRE

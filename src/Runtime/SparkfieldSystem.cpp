@@ -6,19 +6,18 @@
 #include "Model/SparkfieldLimits.h"
 #include "Model/SparkfieldScopedValue.h"
 #include "Runtime/SparkfieldSceneWatch.h"
+#include "Runtime/SparkfieldSystemLog.h"
 #include "SparkfieldOwnedNode.h"
 #include "SparkfieldSystemFactory.h"
 #include "SparkfieldSystemManager.h"
 
 #include <OgreEntity.h>
-#include <OgreLogManager.h>
 #include <OgreRoot.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 #include <OgreTagPoint.h>
 
 #include <array>
-#include <charconv>
 #include <limits>
 
 namespace Sparkfield
@@ -64,23 +63,13 @@ std::array<Ogre::SceneManager*, 2> scenesOfPlace(const Ogre::MovableObject& obje
     return {node ? node->getCreator() : nullptr, entity ? entity->_getManager() : nullptr};
 }
 
-/// The shortest text that reads back as the same float, whatever the locale.
-std::string toText(float value)
-{
-    char text[32];
-    return {text, std::to_chars(std::begin(text), std::end(text), value).ptr};
-}
-
 void logHeldFastForward(const Ogre::String& systemName, const FastForward& given, const FastForward& played)
 {
-    Ogre::LogManager* log = Ogre::LogManager::getSingletonPtr();
-    if (!log)
-        return;
     const std::string held = played.time > 0 ? "cut to " + toText(played.time) + " seconds, " +
                                                    std::to_string(ParticleSystem::MAX_FAST_FORWARD_STEPS) + " steps"
                                              : "not run";
-    log->logWarning("Sparkfield: The fast-forward of system '" + systemName + "', " + toText(given.time) +
-                    " seconds in steps of " + toText(given.interval) + ", is " + held + ".");
+    logWarning("Sparkfield: The fast-forward of system '" + systemName + "', " + toText(given.time) +
+               " seconds in steps of " + toText(given.interval) + ", is " + held + ".");
 }
 
 } // namespace

@@ -5,11 +5,14 @@
 #include "Model/SparkfieldBits.h"
 #include "Model/SparkfieldLimits.h"
 #include "Model/SparkfieldScopedValue.h"
+#include "Runtime/SparkfieldSystemLog.h"
 #include "SparkfieldMath.h"
 
 #include <OgreCamera.h>
 #include <OgreRoot.h>
 #include <OgreSceneManager.h>
+
+#include <cmath>
 
 namespace Sparkfield
 {
@@ -19,6 +22,45 @@ namespace
 
 /// OGRE keeps a box as centre and half size, which beyond this size lose the end near the origin to rounding.
 constexpr float LARGEST_EXACT_BOX = 1e7f;
+
+/// The steps that the fast-forward of one start may still take; nothing while none runs. A start may start other
+/// systems in turn, emitted ones and those that a listener starts, and whatever steps they take meanwhile come from
+/// these too, so that the start as a whole ends.
+std::optional<std::uint32_t> fastForwardStepsLeft;
+
+/// Holds the steps of a fast-forward while it runs, unless one that is running already holds them.
+class FastForwardSteps
+{
+public:
+    FastForwardSteps()
+    {
+        if (mOwn)
+            fastForwardStepsLeft = ParticleSystem::MAX_FAST_FORWARD_STEPS;
+    }
+    ~FastForwardSteps()
+    {
+        if (mOwn)
+            fastForwardStepsLeft.reset();
+    }
+    FastForwardSteps(const FastForwardSteps&) = delete;
+    FastForwardSteps& operator=(const FastForwardSteps&) = delete;
+
+    static bool areLeft() { return *fastForwardStepsLeft > 0; }
+
+private:
+    const bool mOwn = !fastForwardStepsLeft;
+};
+
+/// Whether a step may be taken now. While a fast-forward runs, it counts the step.
+bool mayTakeStep()
+{
+    if (!fastForwardStepsLeft) [[likely]]
+        return true;
+    if (*fastForwardStepsLeft == 0)
+        return false;
+    --*fastForwardStepsLeft;
+    return true;
+}
 
 std::uint32_t nextFrameNumber()
 {
@@ -120,19 +162,38 @@ std::optional<ParticleSystem::Population> ParticleSystem::runSteps(float timeEla
         return population;
     };
     if (!mSettings.iterationInterval.on)
-        return takeStep(timeElapsed);
+        return mayTakeStep() ? std::optional(takeStep(timeElapsed)) : std::nullopt;
 
     std::optional<Population> population;
     const std::uint32_t stops = mStops;
     const float interval = mSettings.iterationInterval.seconds;
     float& due = mRun.timeSinceLastUpdate;
-    for (due += timeElapsed; due >= interval && mStops == stops && isAttached();)
+    std::uint32_t steps = 0;
+    for (due += timeElapsed; due >= interval && mStops == stops && isAttached(); ++steps)
     {
+        if (steps == MAX_UPDATE_STEPS)
+        {
+            dropSteps(due, interval);
+            break;
+        }
+        if (!mayTakeStep())
+            break;
         const float rest = due - interval;
         due = rest < due ? rest : 0; // An interval too small to subtract would never use the time up.
         population = takeStep(interval);
     }
     return population;
+}
+
+void ParticleSystem::dropSteps(float& due, float interval)
+{
+    // As the time left is whole steps and a part of one, the steps keep their phase.
+    const float kept = std::fmod(due, interval);
+    if (!std::exchange(mStepsDroppedLogged, true))
+        logWarning("Sparkfield: An update of system '" + getName() + "' takes " + std::to_string(MAX_UPDATE_STEPS) +
+                   " steps of " + toText(interval) + " seconds at most; " + toText(due - kept) +
+                   " seconds past them are dropped. Later drops are not logged.");
+    due = kept;
 }
 
 std::size_t ParticleSystem::_updateTechniques(float timeElapsed)
@@ -217,19 +278,35 @@ void ParticleSystem::fastForward()
     mFastForwardPostponed = mRun.fastForwardDue && (mStepping || mFastForwarding);
     if (mFastForwardPostponed || !std::exchange(mRun.fastForwardDue, false))
         return;
+    // A copy that an owner emits inside its fast-forward would otherwise run a fast-forward of its own, inside which
+    // its own copies would run theirs, and so on: an effect that emits itself would never start.
+    if (fastForwardStepsLeft && mPoolOwner)
+        return;
 
     const Call call(*this);
     const ScopedFlag fastForwarding(mFastForwarding);
+    const FastForwardSteps steps;
     // The count also ends steps that the sum of the time, rounded, would let run on.
     const float interval = mSettings.fastForwardInterval;
-    std::uint32_t steps = 0;
-    for (float done = 0; done < mSettings.fastForwardTime && done + interval > done && steps < MAX_FAST_FORWARD_STEPS;
-         done += interval, ++steps)
+    std::uint32_t updates = 0;
+    for (float done = 0; done < mSettings.fastForwardTime && done + interval > done && updates < MAX_FAST_FORWARD_STEPS;
+         done += interval, ++updates)
     {
         if (mFastForwardPostponed || mRun.state == STATE_STOPPED || !isAttached())
             return;
+        if (!FastForwardSteps::areLeft())
+            return logEndOfFastForward(done);
         _update(interval);
     }
+}
+
+void ParticleSystem::logEndOfFastForward(float done)
+{
+    if (!std::exchange(mFastForwardEndLogged, true))
+        logWarning("Sparkfield: The fast-forward of system '" + getName() + "' ends after " + toText(done) +
+                   " of its " + toText(mSettings.fastForwardTime) + " seconds, at the " +
+                   std::to_string(MAX_FAST_FORWARD_STEPS) +
+                   " steps that one start may take. Later ends are not logged.");
 }
 
 // Place

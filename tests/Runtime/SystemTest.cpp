@@ -84,7 +84,7 @@ TEST_F(SystemTest, AFixedTimeoutCountsScaledTimeFromEachStart)
         system->start();
         step(0.5f, 3);
         EXPECT_EQ(system->getState(), ParticleSystem::STATE_STARTED);
-        step(0.5f);
+        step(0.5f, 2);
         EXPECT_EQ(system->getState(), ParticleSystem::STATE_STOPPED);
     }
 }
@@ -149,10 +149,15 @@ TEST_F(SystemTest, FastForwardRunsWholeStepsAtEveryStartAndAlwaysEnds)
 /// Counts the updates of its technique.
 struct UpdateCounter : ParticleAffector
 {
-    void _preProcessParticles(ParticleTechnique*, float) override { ++updates; }
+    void _preProcessParticles(ParticleTechnique*, float) override
+    {
+        if (++updates == 1 && onFirst)
+            onFirst();
+    }
     void _affect(ParticleTechnique*, Particle*, float) override {}
 
     int updates = 0;
+    std::function<void()> onFirst;
 };
 
 TEST_F(SystemTest, EveryStartFastForwardsWithinTheBoundOfSteps)
@@ -206,6 +211,114 @@ TEST_F(SystemTest, EveryStartFastForwardsWithinTheBoundOfSteps)
             EXPECT_EQ(counter->updates, each.updates);
         }
         EXPECT_EQ(logged("Sparkfield: The fast-forward of system"), logLines + int(each.held));
+    }
+}
+
+TEST_F(SystemTest, AStartTakesOneBoundOfStepsForEverySystemUpdatedInsideIt)
+{
+    const int most = ParticleSystem::MAX_FAST_FORWARD_STEPS;
+    const int mostInUpdate = ParticleSystem::MAX_UPDATE_STEPS;
+    struct Case
+    {
+        std::string settings;
+        /// By a listener, at the first step of the first: it has the same settings.
+        bool startsSecondSystem;
+        int steps;
+        int endsLogged;
+    };
+    const Case cases[] = {
+        {"fast_forward 12500 0.125", false, most, 0},
+        {"fast_forward 12500 0.125", true, most, 2},
+        {"fast_forward 12500 0.125\niteration_interval 0.0625", false, most, 1},
+        {"fast_forward 1 0.125\niteration_interval 1e-6", false, 8 * mostInUpdate, 0},
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.settings + (each.startsSecondSystem ? ", with a second system" : ""));
+        define(inSystem(each.settings + "\n" + section("technique")));
+        ParticleSystem* second = create("Test");
+        auto* secondCounter = new UpdateCounter;
+        second->getTechnique(0)->addAffector(secondCounter);
+        ParticleSystem* first = create("Test");
+        auto* counter = new UpdateCounter;
+        technique()->addAffector(counter);
+        if (each.startsSecondSystem)
+            counter->onFirst = [second] { second->start(); };
+        const int endLines = logged("Sparkfield: The fast-forward of system");
+
+        first->start();
+        EXPECT_EQ(counter->updates + secondCounter->updates, each.steps);
+        EXPECT_EQ(logged("Sparkfield: The fast-forward of system"), endLines + each.endsLogged);
+    }
+}
+
+TEST_F(SystemTest, ACopyThatStartsInsideAFastForwardRunsNoneOfItsOwn)
+{
+    // Copies of the effect die inside its fast-forward, and so make room for further copies.
+    for (const auto& [fastForward, steps] : {std::pair{2.0f, 32}, {4.0f, 64}})
+    {
+        SCOPED_TRACE(fastForward);
+        const std::string emitter = gun("emission_rate 10\ntime_to_live 2\nemits system_particle Test");
+        define(inSystem("fast_forward " + std::to_string(fastForward) + " 0.0625\n" + section("technique", emitter)));
+        create("Test");
+        auto* counter = new UpdateCounter;
+        technique()->addAffector(counter);
+        const auto startedCopies = [this]
+        {
+            std::vector<float> times;
+            technique()->_getParticlePool()->forEachActive(
+                [&](Particle& copy)
+                { times.push_back(static_cast<ParticleSystem&>(copy).getTimeElapsedSinceStart()); });
+            return times;
+        };
+
+        system->start();
+        EXPECT_EQ(counter->updates, steps);
+        EXPECT_THAT(startedCopies(), testing::Each(0));
+        EXPECT_FALSE(startedCopies().empty());
+
+        // A copy that starts in play fast-forwards as it does anywhere else.
+        step(0.5f, 2);
+        EXPECT_THAT(startedCopies(), Contains(testing::Ge(fastForward)));
+    }
+}
+
+TEST_F(SystemTest, AnUpdateTakesTheBoundOfStepsAtMostAndDropsTheWholeStepsPastIt)
+{
+    const int most = ParticleSystem::MAX_UPDATE_STEPS;
+    struct Case
+    {
+        std::string settings;
+        std::vector<float> frames;
+        std::vector<int> steps;
+        int logLines;
+    };
+    const Case cases[] = {
+        {"iteration_interval 1.2e-7", {1, 1, 1}, {most, most, most}, 1},
+        {"iteration_interval 0.016\nscale_time 1e7", {0.016f, 0.016f, 0.016f}, {most, most, most}, 1},
+        {"iteration_interval 4294967296\nscale_time 1e300", {0.016f, 0.016f, 0.016f}, {most, most, most}, 1},
+        {"iteration_interval 0.0009765625", {0.9765625f, 0}, {most, 0}, 0},
+        // The part of a step that is left stays due.
+        {"iteration_interval 0.25", {1000.125f, 0.125f}, {most, 1}, 1},
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.settings);
+        play(inSystem(each.settings + "\n" + section("technique", gun(""))));
+        auto* counter = new UpdateCounter;
+        technique()->addAffector(counter);
+        const int logLines = logged("Sparkfield: An update of system");
+
+        std::vector<int> steps;
+        for (const float frame : each.frames)
+        {
+            counter->updates = 0;
+            step(frame);
+            steps.push_back(counter->updates);
+        }
+        EXPECT_EQ(steps, each.steps);
+        EXPECT_EQ(logged("Sparkfield: An update of system"), logLines + each.logLines);
+        manager().destroyParticleSystem(system, scene);
     }
 }
 
@@ -481,7 +594,7 @@ TEST_F(SystemTest, AnEffectThatEmitsItselfIsRationed)
 
 TEST_F(SystemTest, AChainOfDistinctCopiesEndsAtTheSameDepth)
 {
-    // Each system fast-forwards as it starts, and so starts the next one inside its own start.
+    // Each system that starts in play fast-forwards, and so starts the next one inside its own start.
     const auto name = [](const std::string& kind, int index) { return kind + std::to_string(index); };
     std::string systems;
     for (int index = 99; index >= 0; --index)
@@ -493,7 +606,7 @@ TEST_F(SystemTest, AChainOfDistinctCopiesEndsAtTheSameDepth)
                                                             "emits system_particle " +
                                                             name("S", index + 1))));
     play(systems);
-    step(0.1f, 3);
+    step(0.1f, 20);
     EXPECT_EQ(numberOfSystems(), 32u);
 
     std::string techniques;
