@@ -52,11 +52,13 @@ public:
     /// Extrapolated before the first entry and held after the last. The table must not be empty.
     Value valueAt(float age) const
     {
-        const auto from = findNearest(age);
-        const auto to = from + 1;
-        if (to == end())
-            return from->second;
-        return from->second + (to->second - from->second) * ((age - from->first) / (to->first - from->first));
+        // The same entries as `findNearest`, in one walk that ends either in the step that holds the age or at the last
+        // entry, so that nothing is tested twice.
+        auto from = begin();
+        for (auto to = from + 1; to != end(); from = to++)
+            if (to->first > age)
+                return from->second + (to->second - from->second) * ((age - from->first) / (to->first - from->first));
+        return from->second;
     }
 
 private:

@@ -4,6 +4,9 @@
 #include "SparkfieldMath.h"
 #include "SparkfieldVisualParticle.h"
 
+#include <cmath>
+#include <limits>
+
 namespace Sparkfield
 {
 
@@ -20,12 +23,35 @@ Ogre::ColourValue heldWithinLimit(const Ogre::ColourValue& colour)
     return held;
 }
 
-/// Whether an age, which is never below 0, can come before the first entry, where the blend is carried back and can run
-/// past the limit. Any other blend lies between two of the table's colours, which are held when they are set, and so
-/// within the limit as they are.
-bool isCarriedBack(const ColourAffector::ColourMap& colours)
+/// The blend carried back before the first entry, held within the world's limit. An age far below 0, which a life
+/// lengthened past its length has, or a first step of the shortest length, takes it past the largest float: there a
+/// component that the step leaves as it is keeps its colour rather than becoming NaN. Out of line, since only such ages
+/// come here.
+[[gnu::cold, gnu::noinline]] Ogre::ColourValue carriedBack(const ColourAffector::ColourMap& colours, float age)
 {
-    return colours.begin()->first > 0;
+    const auto& [firstAge, first] = *colours.begin();
+    const auto next = colours.begin() + 1;
+    if (next == colours.end())
+        return first;
+
+    // Only an age of minus infinity before a step longer than the largest float makes a share that is not a number.
+    const auto& [nextAge, nextColour] = *next;
+    const float share = (age - firstAge) / (nextAge - firstAge);
+    Ogre::ColourValue blend =
+        first + (nextColour - first) * (std::isnan(share) ? -std::numeric_limits<float>::infinity() : share);
+    for (std::size_t component = 0; component < 4; ++component)
+        if (std::isnan(blend[component]))
+            blend[component] = first[component];
+    return heldWithinLimit(blend);
+}
+
+/// The table's colour at the age, within the world's limit, since the table's colours are. Only before the first entry
+/// can the blend run past it.
+[[gnu::always_inline]] inline Ogre::ColourValue colourAt(const ColourAffector::ColourMap& colours, float age)
+{
+    if (age < colours.begin()->first) [[unlikely]]
+        return carriedBack(colours, age);
+    return colours.valueAt(age);
 }
 
 } // namespace
@@ -41,13 +67,9 @@ void ColourAffector::_affect(ParticleTechnique*, Particle* particle, float)
     if (!visual || mColours.empty())
         return;
 
-    const Ogre::ColourValue colour = mColours.valueAt(visual->calculateTimeFraction());
-    if (mColourOperation != ColourOperation::Set)
-        visual->colour = heldWithinLimit(colour * visual->originalColour);
-    else if (isCarriedBack(mColours))
-        visual->colour = heldWithinLimit(colour);
-    else
-        visual->colour = colour;
+    const Ogre::ColourValue colour = colourAt(mColours, visual->calculateTimeFraction());
+    visual->colour =
+        mColourOperation == ColourOperation::Set ? colour : heldWithinLimit(colour * visual->originalColour);
 }
 
 void ColourAffector::affectBlock(ParticleAffector& affector, ParticleTechnique*, ParticleBlock block, float)
@@ -58,16 +80,13 @@ void ColourAffector::affectBlock(ParticleAffector& affector, ParticleTechnique*,
     if (colours.empty())
         return;
 
-    if (self.mColourOperation != ColourOperation::Set)
+    if (self.mColourOperation == ColourOperation::Set)
         for (VisualParticle* particle : block)
-            particle->colour =
-                heldWithinLimit(colours.valueAt(particle->calculateTimeFraction()) * particle->originalColour);
-    else if (isCarriedBack(colours))
-        for (VisualParticle* particle : block)
-            particle->colour = heldWithinLimit(colours.valueAt(particle->calculateTimeFraction()));
+            particle->colour = colourAt(colours, particle->calculateTimeFraction());
     else
         for (VisualParticle* particle : block)
-            particle->colour = colours.valueAt(particle->calculateTimeFraction());
+            particle->colour =
+                heldWithinLimit(colourAt(colours, particle->calculateTimeFraction()) * particle->originalColour);
 }
 
 BlockPass ColourAffector::_getBlockPass() const

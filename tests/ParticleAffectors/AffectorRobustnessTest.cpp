@@ -79,6 +79,24 @@ std::string stream(const std::string& emitterSettings, const std::string& others
     return section("technique", "renderer Billboard {\n}\n" + gun("emission_rate 30\n" + emitterSettings) + others);
 }
 
+/// A stream that places a particle of a second technique, which has the component, at each of its own in every frame.
+/// Both emit with these settings.
+std::string placed(const std::string& emitterSettings, const std::string& header, const std::string& body)
+{
+    const std::string placing =
+        section("observer OnTime", section("handler DoPlacementParticle", "force_emitter Placed"));
+    return stream(emitterSettings, placing) +
+           section("technique",
+                   "renderer Billboard {\n}\n" + volley("Placed", 0, emitterSettings) + section(header, body));
+}
+
+/// A stream whose lives grow by that share of what is left each second, coloured by this table.
+std::string lengthened(const std::string& share, const std::string& colours)
+{
+    return stream("", section("observer OnTime", section("handler DoScale", "scale_fraction " + share)) +
+                          section("affector Colour", colours));
+}
+
 /// Settings at the extremes that the reader takes, most of which once made particles infinite or not a number within a
 /// few seconds; each row is a name and the body of a system. `inf` reads as the largest float.
 const std::pair<std::string, std::string> EXTREMES[] = {
@@ -132,7 +150,20 @@ const std::pair<std::string, std::string> EXTREMES[] = {
                                       section("emitter Slave", "master_technique_name Masters\n velocity inf"))},
     {"the largest speed at the largest time scale", "scale_time inf\n" + stream("velocity 1e15\n time_to_live 1e15")},
     {"a slow particle under a cap on the speed far below 0", stream("velocity 1e-20", "max_velocity -3e38")},
+    {"aligned particles placed from particles at the largest speed and a huge velocity scale",
+     "scale_velocity 1e15\n" + placed("velocity 1e15", "affector Align", "resize true")},
+    {"aligned particles placed from particles at the largest speed and time scale",
+     "scale_time inf\n" + placed("velocity 1e15\n time_to_live 1e300", "affector Align", "resize true")},
+    {"colours of a life lengthened by a share of -1 a second, after a step of the smallest age",
+     lengthened("-1", "time_colour 0 1 1 1 1\n time_colour 1e-45 0 0 0 0")},
+    {"colours of a life lengthened by a share of -1e15 a second, after a step of the smallest age",
+     lengthened("-1e15", "time_colour 0 1 1 1 1\n time_colour 1e-45 0 0 0 0")},
+    {"colours of a life lengthened by a share of -1 a second, before a step of the smallest age",
+     lengthened("-1", "time_colour -1e-45 1 1 1 1\n time_colour 0 0 0 0 0")},
 };
+
+/// The lengths of frames that the extremes are played in, in turn: long ones, none and tiny ones among the usual.
+constexpr float FRAMES[] = {1 / 60.0f, 1, 0, 1e-30f, 1 / 60.0f, 1, 1e-7f, 1 / 60.0f};
 
 std::string filledIn(const std::string& settings, const std::string& number)
 {
@@ -241,16 +272,18 @@ TEST_F(AffectorRobustnessTest, ExtremeSettingsLeaveEveryFieldOfEveryParticleFini
         bool seen = false;
         for (int frame = 1; frame <= 300 && fault.empty(); ++frame)
         {
-            update(1 / 60.0f);
-            for (const VisualParticle* each : particles())
-            {
-                seen = true;
-                if (const std::string unsound = unsoundFields(*each); !unsound.empty())
+            update(FRAMES[frame % std::size(FRAMES)]);
+            for (std::size_t index = 0; index < system->getNumTechniques() && fault.empty(); ++index)
+                for (const VisualParticle* each : particles(index))
                 {
-                    fault = unsound + " in frame " + std::to_string(frame);
-                    break;
+                    seen = true;
+                    if (const std::string unsound = unsoundFields(*each); !unsound.empty())
+                    {
+                        fault =
+                            unsound + " in frame " + std::to_string(frame) + " of technique " + std::to_string(index);
+                        break;
+                    }
                 }
-            }
         }
         queue();
         EXPECT_EQ(fault, "") << name;

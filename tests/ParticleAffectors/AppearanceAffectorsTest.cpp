@@ -102,25 +102,36 @@ TEST_F(AppearanceAffectorsTest, ColourFollowsTheAge)
 TEST_F(AppearanceAffectorsTest, ColoursAreHeldWithinTheWorldsLimit)
 {
     constexpr float LIMIT = WORLD_LIMIT;
+    const auto all = [](float value) { return Ogre::ColourValue(value, value, value, value); };
     const struct
     {
         std::string settings;
-        float age, expected;
+        float age;
+        Ogre::ColourValue expected;
     } cases[] = {
         // Between the largest floats, the blend itself would overflow.
-        {"time_colour 0 -inf -inf -inf -inf\n time_colour 1 inf inf inf inf", 0.75f, 0.5f * LIMIT},
+        {"time_colour 0 -inf -inf -inf -inf\n time_colour 1 inf inf inf inf", 0.75f, all(0.5f * LIMIT)},
         // Carried back 5,000 times the length of the first step.
-        {"time_colour 0.5 0 0 0 0\n time_colour 0.5001 1e15 1e15 1e15 1e15", 0, -LIMIT},
-        {"colour_operation multiply\n time_colour 0 3e38 3e38 3e38 3e38", 0.5f, LIMIT},
+        {"time_colour 0.5 0 0 0 0\n time_colour 0.5001 1e15 1e15 1e15 1e15", 0, all(-LIMIT)},
+        {"colour_operation multiply\n time_colour 0 3e38 3e38 3e38 3e38", 0.5f, all(LIMIT)},
+        // A life lengthened past its length has an age below 0, here before a step of the smallest length. What the
+        // step leaves as it is stays so.
+        {"time_colour 0 1 1 1 1\n time_colour 1e-45 0 1 0 1", -1, Ogre::ColourValue(LIMIT, 1, LIMIT, 1)},
+        {"colour_operation multiply\n time_colour 0 1 1 1 1\n time_colour 1e-45 0 1 0 1", -1, all(LIMIT)},
+        {"time_colour -1e-45 1 1 1 1\n time_colour 0 0 0 0 0", -1, all(LIMIT)},
+        {"time_colour 0 0 0 0 0\n time_colour 1 1 -1 1 0", -1e20f, Ogre::ColourValue(-LIMIT, LIMIT, -LIMIT, 0)},
+        // The age is minus infinity, and the first step is longer than the largest float.
+        {"time_colour -3e38 0 0 0 0\n time_colour 3e38 1 1 1 1", -3e38f, all(-LIMIT)},
     };
     for (const auto& [settings, age, expected] : cases)
     {
         use("Colour", settings);
         VisualParticle subject = aged(age);
         subject.originalColour = Ogre::ColourValue(3e38f, 3e38f, 3e38f, 3e38f);
-        EXPECT_THAT(affected(subject, 0.1f).colour,
-                    Near(Ogre::ColourValue(expected, expected, expected, expected), 1e-6f * LIMIT))
-            << settings;
+        const Ogre::ColourValue colour = affected(subject, 0.1f).colour;
+        for (std::size_t component = 0; component < 4; ++component)
+            EXPECT_NEAR(colour[component], expected[component], 1e-6f * std::abs(expected[component]))
+                << settings << " at " << age << ", component " << component;
     }
 }
 

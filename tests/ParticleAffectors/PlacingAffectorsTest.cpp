@@ -2,6 +2,7 @@
 
 #include "ParticleAffectors/SparkfieldLineAffector.h"
 #include "ParticleAffectors/SparkfieldPathFollower.h"
+#include "SparkfieldMath.h"
 
 #include <array>
 
@@ -189,6 +190,33 @@ TEST_F(PlacingAffectorsTest, AlignPointsAtAndReachesThePreviousParticleOfAnyType
     EXPECT_THAT(alignmentOf(second), Near(0, -1, 0));
     EXPECT_THAT(alignmentOf(last), Near(0, 0, -1));
     EXPECT_THAT((std::array{first.height, second.height, last.height, last.width}), testing::ElementsAre(1, 10, 5, 1));
+}
+
+TEST_F(PlacingAffectorsTest, AlignHoldsTheHeightOfParticlesFarApartAtTheWorldsLimit)
+{
+    const struct
+    {
+        Ogre::Vector3 previous, next;
+        float height;
+        Ogre::Vector3 heading;
+    } cases[] = {
+        {{0, 0, 0}, {0, 1e15f, 0}, 1e15f, {0, -1, 0}},
+        {{0, 0, 0}, {0, 3e15f, 0}, WORLD_LIMIT, {0, -1, 0}},
+        // The square of the distance overflows.
+        {{1e20f, 0, 0}, {-1e20f, 0, 0}, WORLD_LIMIT, {1, 0, 0}},
+        // The distance itself overflows.
+        {{3e38f, 3e38f, 3e38f}, {-3e38f, -3e38f, -3e38f}, WORLD_LIMIT, Ogre::Vector3(1).normalisedCopy()},
+    };
+    use("Align", "resize true");
+    for (const auto& [previous, next, height, heading] : cases)
+    {
+        VisualParticle first = at(previous);
+        VisualParticle second = at(next);
+        affect({&first, &second}, 0.1f);
+        EXPECT_EQ(second.height, height) << next;
+        EXPECT_EQ(second.radius, height / 2) << next;
+        EXPECT_THAT(alignmentOf(second), Near(heading)) << next;
+    }
 }
 
 TEST_F(PlacingAffectorsTest, AlignSeesThePreviousParticleAfterItsMotion)

@@ -2,6 +2,7 @@
 #include "support/RoundTrip.h"
 
 #include "ParticleEmitters/SparkfieldLineEmitter.h"
+#include "SparkfieldMath.h"
 
 #include <bit>
 #include <cmath>
@@ -104,7 +105,7 @@ TEST_F(LineEmitterTest, StepsWhoseSumIsFiniteLieWhereTheyAlwaysHaveToTheBit)
     EXPECT_EQ(points[99], Ogre::Vector3(0x1.90372ap+16f, 0, 0));
 }
 
-TEST_F(LineEmitterTest, StepsWhoseSumOverflowsGoOnAlongTheLine)
+TEST_F(LineEmitterTest, StepsPastTheWorldsLimitAreHeldThereOnTheLine)
 {
     draw(seeded(1000));
     playEmitter("Line", "end 0 1e19 0\n min_increment 5e37\n max_increment 6e37\n emission_rate 20\n"
@@ -112,13 +113,35 @@ TEST_F(LineEmitterTest, StepsWhoseSumOverflowsGoOnAlongTheLine)
     update(0.1f);
     const Points points = positions();
     ASSERT_EQ(points.size(), 20u);
-    // Up to the fourth the sum is finite, though far past the world's limit.
-    EXPECT_THAT(Points(points.begin(), points.begin() + 4),
-                testing::ElementsAre(Ogre::Vector3::ZERO, Ogre::Vector3(0, 0x1.3895d6p+126f, 0),
-                                     Ogre::Vector3(0, 0x1.36e6acp+127f, 0), Ogre::Vector3(0, 0x1.bc8b8cp+127f, 0)));
-    const auto onTheLine = [](const Ogre::Vector3& point)
-    { return point.x == 0 && point.z == 0 && point.y >= 0 && std::isfinite(point.y); };
-    EXPECT_THAT(points, testing::Each(testing::Truly(onTheLine)));
+    // Up to the fourth the sum is finite, and from the fifth on it overflows; either way, all but the first are past
+    // the limit.
+    EXPECT_EQ(points[0], Ogre::Vector3::ZERO);
+    EXPECT_THAT(Points(points.begin() + 1, points.end()), testing::Each(Ogre::Vector3(0, WORLD_LIMIT, 0)));
+}
+
+TEST_F(LineEmitterTest, HoldsPlacesPastTheWorldsLimitThere)
+{
+    // The reader holds the end at the largest float; the rest of the place keeps its bits.
+    playEmitter("Line", "end 85.33 0.235 -1e39");
+    EXPECT_THAT(force(1), testing::ElementsAre(Ogre::Vector3(0.5f * 85.33f, 0.5f * 0.235f, -WORLD_LIMIT)));
+
+    const char* const cases[] = {
+        "end 85.33 0.235 -1e39",
+        "end 3e38 3e38 3e38\n max_deviation 3e38",
+        "end 3e38 -3e38 3e38\n min_increment 1e38\n max_increment 3e38\n max_deviation 3e38",
+        "end 1e-38 0 0\n min_increment 1e15\n max_increment 3e38\n max_deviation 1e-45",
+    };
+    for (const char* settings : cases)
+    {
+        draw(seeded(1000));
+        playEmitter("Line", settings + std::string("\n emission_rate 50"));
+        for (const float seconds : {0.0f, 1.0f, 1e-7f, 1.0f})
+            update(seconds);
+        const auto isHeld = [](const VisualParticle* each)
+        { return isPlaceable(each->position) && isPlaceable(each->originalPosition); };
+        EXPECT_THAT(particles(), testing::Not(testing::IsEmpty())) << settings;
+        EXPECT_EQ(std::ranges::count_if(particles(), isHeld), std::ssize(particles())) << settings;
+    }
 }
 
 TEST_F(LineEmitterTest, EverySetterTakesEffectAtOnce)
