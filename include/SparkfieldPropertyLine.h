@@ -54,10 +54,11 @@ public:
 
     /// The number of values after the keyword.
     std::size_t size() const;
-    /// The three count checks give an error and false when they fail.
+    /// The four count checks give an error and false when they fail.
     bool expectAny() const;
     bool expectAtMost(unsigned short most) const;
     bool expectBetween(unsigned short fewest, unsigned short most) const;
+    bool expectExactly(unsigned short count) const;
     /// An error and false unless the first value is a number.
     bool expectNumberFirst() const;
 
@@ -81,8 +82,13 @@ public:
         return get(index, value) || (index < size() && refuse(index, kind));
     }
 
+    /// An error naming the value at `index` as not a valid `kind`, and false.
+    bool refuse(std::size_t index, std::string_view kind) const;
     /// Adds an error with one of Ogre::ScriptCompiler's codes at this line.
     void report(Ogre::uint32 code, const Ogre::String& message) const;
+
+    /// The keyword that error messages name.
+    std::string_view getToken() const { return mToken; }
 
 private:
     /// The kind that an error names, as in "x is not a valid Real".
@@ -104,8 +110,6 @@ private:
 
     /// The text of the value at `index`; null if it is missing or no single word.
     const Ogre::String* atomAt(std::size_t index) const;
-    /// An error naming the value at `index`, and false.
-    bool refuse(std::size_t index, std::string_view kind) const;
 
     template <class Read, class Value>
     bool readAs(Value& value) const
