@@ -8,7 +8,9 @@
 
 #include <concepts>
 #include <cstddef>
+#include <limits>
 #include <string_view>
+#include <utility>
 
 namespace Ogre
 {
@@ -22,13 +24,28 @@ namespace Sparkfield
 class DynamicAttribute;
 class PropertyTable;
 
+/// The whole numbers that a line may give, both ends included, where they are fewer than its field holds.
+struct WholeNumberBounds
+{
+    long long least = std::numeric_limits<long long>::min();
+    long long most = std::numeric_limits<long long>::max();
+
+    template <std::integral Integer>
+    bool contain(Integer value) const
+    {
+        return std::cmp_greater_equal(value, least) && std::cmp_less_equal(value, most);
+    }
+};
+
 /// One property line of a script, as a row of a PropertyTable reads it.
 class SPARKFIELD_EXPORT PropertyReader
 {
 public:
-    /// `token` is the keyword that error messages name.
-    PropertyReader(Ogre::ScriptCompiler* compiler, Ogre::PropertyAbstractNode* node, std::string_view token)
-        : mCompiler(compiler), mNode(node), mToken(token)
+    /// `token` is the keyword that error messages name. A whole number outside `bounds` is read as one that is no whole
+    /// number at all.
+    PropertyReader(Ogre::ScriptCompiler* compiler, Ogre::PropertyAbstractNode* node, std::string_view token,
+                   WholeNumberBounds bounds = {})
+        : mCompiler(compiler), mNode(node), mToken(token), mBounds(bounds)
     {
     }
 
@@ -69,7 +86,11 @@ public:
     requires(!std::same_as<Integer, bool>) bool get(std::size_t index, Integer& value) const
     {
         const Ogre::String* text = atomAt(index);
-        return text && parseWholeNumber(*text, value);
+        Integer number{};
+        if (!text || !parseWholeNumber(*text, number) || !mBounds.contain(number))
+            return false;
+        value = number;
+        return true;
     }
     bool get(std::size_t index, Ogre::String& value) const;
     /// Three numbers, from `index` on.
@@ -124,6 +145,7 @@ private:
     Ogre::ScriptCompiler* mCompiler;
     Ogre::PropertyAbstractNode* mNode;
     std::string_view mToken;
+    WholeNumberBounds mBounds;
 };
 
 /// Text that goes into a column as it is, where a plain string would be taken for a name and quoted.

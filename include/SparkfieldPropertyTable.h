@@ -231,6 +231,9 @@ public:
     Property writtenAs(std::string_view keyword) const;
     /// The same row, listing these as the words that it takes as values.
     Property withWords(std::vector<std::string_view> words) const;
+    /// The same row, refusing a whole number outside these bounds as one beyond its field's range. Setters from code
+    /// are not bound by it.
+    Property within(long long least, long long most) const;
 
     const std::vector<std::string_view>& getKeywords() const { return mKeywords; }
     const std::vector<std::string_view>& getWords() const { return mWords; }
@@ -289,6 +292,7 @@ private:
     std::vector<std::string_view> mKeywords;
     std::vector<std::string_view> mWords;
     std::string_view mReportedAs;
+    WholeNumberBounds mBounds;
     ReadLine mReadLine;
     ReadSection mReadSection;
     WriteLines mWrite;

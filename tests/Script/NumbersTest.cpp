@@ -1,6 +1,8 @@
 #include "Script/ScriptFixture.h"
 #include "support/RegisteredTypes.h"
 
+#include "ParticleRenderers/SparkfieldBeamRenderer.h"
+
 #include <algorithm>
 #include <set>
 
@@ -108,8 +110,20 @@ TEST_F(ScriptNumbersTest, ACountThatIsNoWholeNumberInItsFieldsRangeIsAnErrorAndK
         {"renderer Beam", "beam_number_segments 2.5", ""},
         {"renderer Beam", "number_of_segments 50", "number_of_segments 50"},
         {"renderer Beam", "max_elements -1", ""},
+        {"renderer Beam", "max_elements 0", ""},
+        {"renderer Beam", "beam_max_elements 1", ""},
+        {"renderer Beam", "max_elements 2", "max_elements 2"},
+        {"renderer Beam", "max_elements 4294967295", "max_elements 4294967295"},
+        {"renderer Beam", "number_of_segments 101", ""},
+        {"renderer Beam", "beam_number_segments 65536", ""},
+        {"renderer Beam", "number_of_segments 4294967295", ""},
+        {"renderer Beam", "number_of_segments 100", "number_of_segments 100"},
+        {"renderer Beam", "number_of_segments 0", "number_of_segments 0"},
         {"renderer RibbonTrail", "max_elements 4294967296", ""},
         {"renderer RibbonTrail", "ribbontrail_max_elements 1e39", ""},
+        {"renderer RibbonTrail", "max_elements 0", ""},
+        {"renderer RibbonTrail", "ribbontrail_max_elements 1", ""},
+        {"renderer RibbonTrail", "max_elements 2", "max_elements 2"},
         {"renderer RibbonTrail", "ribbontrail_max_elements 20", "max_elements 20"},
         {"emitter Point", "texture_coords 65536", ""},
         {"emitter Point", "end_texture_coords_range -1", ""},
@@ -255,6 +269,15 @@ TEST_F(ScriptNumbersTest, EveryKeywordTakesAValueOrRefusesItWithOneErrorThatName
             }
         }
     }
+}
+
+TEST_F(ScriptNumbersTest, ACountsBoundsHoldForScriptsAndNotForCode)
+{
+    BeamRenderer beam;
+    beam.setMaxChainElements(1);
+    beam.setNumberOfSegments(101);
+    EXPECT_EQ(beam.getMaxChainElements(), 1u);
+    EXPECT_EQ(beam.getNumberOfSegments(), BeamRenderer::MAX_NUMBER_OF_SEGMENTS);
 }
 
 TEST_F(ScriptNumbersTest, AListOrATableRowNamesTheValueItPassesOver)
