@@ -8,7 +8,9 @@
 
 #include <concepts>
 #include <cstddef>
+#include <limits>
 #include <string_view>
+#include <utility>
 
 namespace Ogre
 {
@@ -22,13 +24,28 @@ namespace Sparkfield
 class DynamicAttribute;
 class PropertyTable;
 
+/// The whole numbers that a line may give, both ends included, where they are fewer than its field holds.
+struct WholeNumberBounds
+{
+    long long least = std::numeric_limits<long long>::min();
+    long long most = std::numeric_limits<long long>::max();
+
+    template <std::integral Integer>
+    bool contain(Integer value) const
+    {
+        return std::cmp_greater_equal(value, least) && std::cmp_less_equal(value, most);
+    }
+};
+
 /// One property line of a script, as a row of a PropertyTable reads it.
 class SPARKFIELD_EXPORT PropertyReader
 {
 public:
-    /// `token` is the keyword that error messages name.
-    PropertyReader(Ogre::ScriptCompiler* compiler, Ogre::PropertyAbstractNode* node, std::string_view token)
-        : mCompiler(compiler), mNode(node), mToken(token)
+    /// `token` is the keyword that error messages name. A whole number outside `bounds` is read as one that is no whole
+    /// number at all.
+    PropertyReader(Ogre::ScriptCompiler* compiler, Ogre::PropertyAbstractNode* node, std::string_view token,
+                   WholeNumberBounds bounds = {})
+        : mCompiler(compiler), mNode(node), mToken(token), mBounds(bounds)
     {
     }
 
@@ -54,10 +71,11 @@ public:
 
     /// The number of values after the keyword.
     std::size_t size() const;
-    /// The three count checks give an error and false when they fail.
+    /// The four count checks give an error and false when they fail.
     bool expectAny() const;
     bool expectAtMost(unsigned short most) const;
     bool expectBetween(unsigned short fewest, unsigned short most) const;
+    bool expectExactly(unsigned short count) const;
     /// An error and false unless the first value is a number.
     bool expectNumberFirst() const;
 
@@ -68,7 +86,11 @@ public:
     requires(!std::same_as<Integer, bool>) bool get(std::size_t index, Integer& value) const
     {
         const Ogre::String* text = atomAt(index);
-        return text && parseWholeNumber(*text, value);
+        Integer number{};
+        if (!text || !parseWholeNumber(*text, number) || !mBounds.contain(number))
+            return false;
+        value = number;
+        return true;
     }
     bool get(std::size_t index, Ogre::String& value) const;
     /// Three numbers, from `index` on.
@@ -81,8 +103,13 @@ public:
         return get(index, value) || (index < size() && refuse(index, kind));
     }
 
+    /// An error naming the value at `index` as not a valid `kind`, and false.
+    bool refuse(std::size_t index, std::string_view kind) const;
     /// Adds an error with one of Ogre::ScriptCompiler's codes at this line.
     void report(Ogre::uint32 code, const Ogre::String& message) const;
+
+    /// The keyword that error messages name.
+    std::string_view getToken() const { return mToken; }
 
 private:
     /// The kind that an error names, as in "x is not a valid Real".
@@ -104,8 +131,6 @@ private:
 
     /// The text of the value at `index`; null if it is missing or no single word.
     const Ogre::String* atomAt(std::size_t index) const;
-    /// An error naming the value at `index`, and false.
-    bool refuse(std::size_t index, std::string_view kind) const;
 
     template <class Read, class Value>
     bool readAs(Value& value) const
@@ -120,6 +145,7 @@ private:
     Ogre::ScriptCompiler* mCompiler;
     Ogre::PropertyAbstractNode* mNode;
     std::string_view mToken;
+    WholeNumberBounds mBounds;
 };
 
 /// Text that goes into a column as it is, where a plain string would be taken for a name and quoted.

@@ -146,7 +146,7 @@ public:
         return {keywords, reading<Detail::ValueOf<Get>>(set), writing(get, when)};
     }
 
-    /// One word of an enumeration. Any other word is refused without an error of its own.
+    /// One word of an enumeration. Any other is an error that names it: "wide is not a valid billboard_type".
     template <class Get, class Set, class When>
     static Property choice(Keywords keywords, Get get, Set set, const Words<Detail::ValueOf<Get>>& words, When when)
     {
@@ -154,7 +154,9 @@ public:
         {
             Ogre::String word;
             Detail::ValueOf<Get> value{};
-            return in.read(word) && words.find(word, value) && apply(set, element, value);
+            if (!in.read(word))
+                return false;
+            return words.find(word, value) ? apply(set, element, value) : in.refuse(0, in.getToken());
         };
         const auto write = [get, words, when](const IElement& element, const PropertyWriter& out)
         {
@@ -229,10 +231,14 @@ public:
     Property writtenAs(std::string_view keyword) const;
     /// The same row, listing these as the words that it takes as values.
     Property withWords(std::vector<std::string_view> words) const;
+    /// The same row, refusing a whole number outside these bounds as one beyond its field's range. Setters from code
+    /// are not bound by it.
+    Property within(long long least, long long most) const;
 
     const std::vector<std::string_view>& getKeywords() const { return mKeywords; }
     const std::vector<std::string_view>& getWords() const { return mWords; }
     bool hasKeyword(std::string_view keyword) const;
+    bool readsLines() const { return mReadLine != nullptr; }
     bool readsSections() const { return mReadSection != nullptr; }
 
 private:
@@ -286,6 +292,7 @@ private:
     std::vector<std::string_view> mKeywords;
     std::vector<std::string_view> mWords;
     std::string_view mReportedAs;
+    WholeNumberBounds mBounds;
     ReadLine mReadLine;
     ReadSection mReadSection;
     WriteLines mWrite;
@@ -313,6 +320,7 @@ public:
     /// Null if no row has that keyword.
     const Property* findRow(std::string_view keyword) const;
 
+    /// Refused means that the row has reported the line's error.
     Outcome readProperty(Ogre::ScriptCompiler* compiler, const Property::Node& node, IElement& element) const;
     /// False if no row reads such a sub-section.
     bool readSection(Ogre::ScriptCompiler* compiler, const Property::Node& node, IElement& element) const;

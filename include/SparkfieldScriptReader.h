@@ -24,7 +24,8 @@ public:
 
     /// The library itself never calls this.
     virtual void translate(Ogre::ScriptCompiler*, const Ogre::SharedPtr<Ogre::AbstractNode>&) {}
-    /// True when the property was read.
+    /// True when the keyword is the type's own, whether its value was read or refused with an error; false makes the
+    /// section's translator report the keyword as not recognized.
     virtual bool translateChildProperty(Ogre::ScriptCompiler*, const Ogre::SharedPtr<Ogre::AbstractNode>&)
     {
         return false;

@@ -44,7 +44,8 @@ public:
     ~ScriptTranslator() override = default;
 
     void translate(Ogre::ScriptCompiler*, const Ogre::AbstractNodePtr&) override {}
-    /// True if the property was applied; otherwise the caller reports it as not recognized.
+    /// True if the keyword is the type's own, whether its value was applied or refused with an error of the
+    /// translator's own; false for any other keyword, which the caller then reports as not recognized.
     virtual bool translateChildProperty(Ogre::ScriptCompiler*, const Ogre::AbstractNodePtr&) { return false; }
     /// True if the sub-section was applied; otherwise the caller treats it as any other nested section.
     virtual bool translateChildObject(Ogre::ScriptCompiler*, const Ogre::AbstractNodePtr&) { return false; }
@@ -78,6 +79,7 @@ public:
     /// Fewer values than `most` pass.
     static bool passValidatePropertyNumberOfValues(Ogre::ScriptCompiler* compiler, Ogre::PropertyAbstractNode* prop,
                                                    std::string_view token, unsigned short most);
+    /// With `fewest` equal to `most`, the message names the one count, as the check above does.
     static bool passValidatePropertyNumberOfValuesRange(Ogre::ScriptCompiler* compiler,
                                                         Ogre::PropertyAbstractNode* prop, std::string_view token,
                                                         unsigned short fewest, unsigned short most);

@@ -146,8 +146,9 @@ class TypeTranslator : public ScriptTranslator
 public:
     bool translateChildProperty(Ogre::ScriptCompiler* compiler, const Ogre::AbstractNodePtr& node) override
     {
+        // A refused value has had its error, so only a keyword that the table lacks is left to the caller.
         return Detail::HasTable<T> &&
-               Detail::tableOf<T>().readProperty(compiler, node, componentOf(node)) == PropertyTable::Outcome::Applied;
+               Detail::tableOf<T>().readProperty(compiler, node, componentOf(node)) != PropertyTable::Outcome::Unknown;
     }
 
     bool translateChildObject(Ogre::ScriptCompiler* compiler, const Ogre::AbstractNodePtr& node) override

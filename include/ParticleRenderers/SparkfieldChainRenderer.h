@@ -13,6 +13,8 @@ class SPARKFIELD_EXPORT ChainRenderer : public SlotRenderer, public TechniqueLis
 {
 public:
     static constexpr std::size_t DEFAULT_MAX_ELEMENTS = 10;
+    /// Fewer elements draw nothing, so a script may give no fewer.
+    static constexpr std::size_t MIN_MAX_ELEMENTS = 2;
     /// OGRE's 16-bit indices reach this many elements in all chains together. Particles beyond that are not drawn.
     static constexpr std::size_t ELEMENT_LIMIT = 32768;
 

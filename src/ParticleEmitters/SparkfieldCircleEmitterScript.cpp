@@ -8,13 +8,18 @@ namespace Sparkfield
 namespace
 {
 
-/// Unlike other vectors its count is not validated, so surplus values are ignored.
+/// Unlike other vectors its count is not validated, so surplus values are ignored. Too few are named at the first, as
+/// other vectors' are.
 bool readNormal(CircleEmitter& circle, const PropertyReader& in)
 {
     Ogre::Vector3 normal;
     for (std::size_t axis = 0; axis < 3; ++axis)
+    {
+        if (axis >= in.size())
+            return in.refuse(0, "Vector3");
         if (!in.expectAt(axis, normal[axis], "Vector3"))
             return false;
+    }
 
     circle.setNormal(normal);
     return true;

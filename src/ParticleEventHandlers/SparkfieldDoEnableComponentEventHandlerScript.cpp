@@ -18,7 +18,7 @@ const PropertyTable& DoEnableComponentEventHandler::getPropertyTable()
         Ogre::String word;
         Ogre::String name;
         bool enabled = false;
-        if (!in.expectAtMost(3) || in.size() < 3 || !in.get(0, word) || !in.get(1, name) || !in.expectAt(2, enabled))
+        if (!in.expectExactly(3) || !in.get(0, word) || !in.get(1, name) || !in.expectAt(2, enabled))
             return false;
 
         words.find(word, handler.mComponentType); // An unknown word keeps the type, and is no error.

@@ -18,7 +18,7 @@ Property thresholdProperty(std::string_view keyword, Threshold<Value> Observer::
     {
         Ogre::String word;
         Value value{};
-        if (!in.expectAtMost(2) || in.size() < 2 || !in.get(0, word) || !in.expectAt(1, value))
+        if (!in.expectExactly(2) || !in.get(0, word) || !in.expectAt(1, value))
             return false;
 
         Threshold<Value>& threshold = observer.*member;

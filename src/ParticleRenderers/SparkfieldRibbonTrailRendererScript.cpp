@@ -2,6 +2,8 @@
 
 #include "SparkfieldPropertyTable.h"
 
+#include <limits>
+
 namespace Sparkfield
 {
 
@@ -12,7 +14,8 @@ const PropertyTable& RibbonTrailRenderer::getPropertyTable()
         Property::value({Keyword::UseVertexColours, Keyword::RibbontrailVertexColours}, &T::isUseVertexColours,
                         &T::setUseVertexColours, DEFAULT_USE_VERTEX_COLOURS),
         Property::value({Keyword::MaxElements, Keyword::RibbontrailMaxElements}, &T::getMaxChainElements,
-                        &T::setMaxChainElements, DEFAULT_MAX_ELEMENTS),
+                        &T::setMaxChainElements, DEFAULT_MAX_ELEMENTS)
+            .within(MIN_MAX_ELEMENTS, std::numeric_limits<Ogre::uint32>::max()),
         Property::value({Keyword::RibbontrailLength}, &T::getTrailLength, &T::setTrailLength, DEFAULT_LENGTH),
         Property::value({Keyword::RibbontrailWidth}, &T::getTrailWidth, &T::setTrailWidth, DEFAULT_WIDTH),
         Property::value({Keyword::RandomInitialColour, Keyword::RibbontrailRandomInitialColour},

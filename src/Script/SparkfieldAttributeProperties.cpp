@@ -1,3 +1,4 @@
+#include "Script/SparkfieldSharedRows.h"
 #include "SparkfieldCameraDependency.h"
 #include "SparkfieldCommonProperties.h"
 #include "SparkfieldDynamicAttribute.h"
@@ -35,9 +36,10 @@ const PropertyTable& CommonProperties::oscillatingAttribute()
         Property::value({Keyword::OscillatePhase}, &T::getPhase, &T::setPhase, Property::ALWAYS),
         Property::value({Keyword::OscillateBase}, &T::getBase, &T::setBase, Property::ALWAYS),
         Property::value({Keyword::OscillateAmplitude}, &T::getAmplitude, &T::setAmplitude, Property::ALWAYS),
-        Property::choice({Keyword::OscillateType}, &T::getOscillationType, &T::setOscillationType,
-                         {{Keyword::Sine, T::OscillationType::Sine}, {Keyword::Square, T::OscillationType::Square}},
-                         Property::ALWAYS),
+        SharedRows::quietChoice(
+            {Keyword::OscillateType}, &T::getOscillationType, &T::setOscillationType,
+            {{Keyword::Sine, T::OscillationType::Sine}, {Keyword::Square, T::OscillationType::Square}},
+            Property::ALWAYS),
     };
     return table;
 }

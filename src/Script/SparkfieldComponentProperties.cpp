@@ -113,11 +113,12 @@ const PropertyTable& CommonProperties::affector()
         Property::value(
             {Keyword::MassAffector}, &T::mass, [](T& affector, float mass) { affector.mass = mass; },
             [](const T& affector) { return affector.mass != Particle::DEFAULT_MASS; }),
-        Property::choice({Keyword::AffectSpecialisation}, &T::getAffectSpecialisation, &T::setAffectSpecialisation,
-                         {{Keyword::SpecialDefault, T::AffectSpecialisation::Default},
-                          {Keyword::SpecialTtlIncrease, T::AffectSpecialisation::TtlIncrease},
-                          {Keyword::SpecialTtlDecrease, T::AffectSpecialisation::TtlDecrease}},
-                         T::DEFAULT_SPECIALISATION),
+        SharedRows::quietChoice({Keyword::AffectSpecialisation}, &T::getAffectSpecialisation,
+                                &T::setAffectSpecialisation,
+                                {{Keyword::SpecialDefault, T::AffectSpecialisation::Default},
+                                 {Keyword::SpecialTtlIncrease, T::AffectSpecialisation::TtlIncrease},
+                                 {Keyword::SpecialTtlDecrease, T::AffectSpecialisation::TtlDecrease}},
+                                T::DEFAULT_SPECIALISATION),
         Property::custom({Keyword::ExcludeEmitter}, readExcludedEmitters, writeExcludedEmitters),
     };
     return table;
@@ -128,8 +129,9 @@ const PropertyTable& CommonProperties::observer()
     using T = ParticleObserver;
     static const PropertyTable table{
         Property::value({Keyword::Enabled}, &T::_getOriginalEnabled, setObserverEnabled, T::DEFAULT_ENABLED),
-        Property::choice({Keyword::ObserveParticleType}, &T::getParticleTypeToObserve, &T::setParticleTypeToObserve,
-                         SharedRows::particleTypes(), &T::isParticleTypeToObserveSet),
+        SharedRows::quietChoice({Keyword::ObserveParticleType}, &T::getParticleTypeToObserve,
+                                &T::setParticleTypeToObserve, SharedRows::particleTypes(),
+                                &T::isParticleTypeToObserveSet),
         Property::value({Keyword::ObserveInterval}, &T::getObserverInterval, &T::setObserverInterval,
                         &T::isObserverIntervalSet),
         Property::value({Keyword::ObserveUntilEvent}, &T::getObserveUntilEvent, &T::setObserveUntilEvent,

@@ -107,6 +107,11 @@ bool PropertyReader::expectBetween(unsigned short fewest, unsigned short most) c
     return ScriptTranslator::passValidatePropertyNumberOfValuesRange(mCompiler, mNode, mToken, fewest, most);
 }
 
+bool PropertyReader::expectExactly(unsigned short count) const
+{
+    return expectBetween(count, count);
+}
+
 bool PropertyReader::expectNumberFirst() const
 {
     return ScriptTranslator::passValidatePropertyValidReal(mCompiler, mNode);

@@ -63,6 +63,13 @@ Property Property::withWords(std::vector<std::string_view> words) const
     return row;
 }
 
+Property Property::within(long long least, long long most) const
+{
+    Property row = *this;
+    row.mBounds = {least, most};
+    return row;
+}
+
 bool Property::hasKeyword(std::string_view keyword) const
 {
     return std::ranges::find(mKeywords, keyword) != mKeywords.end();
@@ -97,7 +104,8 @@ PropertyTable::Outcome PropertyTable::readProperty(Ogre::ScriptCompiler* compile
     if (!row || !row->mReadLine)
         return Outcome::Unknown;
 
-    const PropertyReader in(compiler, &property, row->mReportedAs.empty() ? property.name : row->mReportedAs);
+    const PropertyReader in(compiler, &property, row->mReportedAs.empty() ? property.name : row->mReportedAs,
+                            row->mBounds);
     return row->mReadLine(element, in) ? Outcome::Applied : Outcome::Refused;
 }
 

@@ -177,9 +177,12 @@ bool ScriptTranslator::passValidatePropertyNumberOfValuesRange(Compiler* compile
                                                                std::string_view token, unsigned short fewest,
                                                                unsigned short most)
 {
+    if (prop->values.size() >= fewest && prop->values.size() <= most)
+        return true;
+    if (fewest == most)
+        return reportCount(compiler, *prop, token, std::to_string(most));
     // No blank follows "between": tools match the message as it is.
-    return (prop->values.size() >= fewest && prop->values.size() <= most) ||
-           reportCount(compiler, *prop, token, "between" + std::to_string(fewest) + " and " + std::to_string(most));
+    return reportCount(compiler, *prop, token, "between" + std::to_string(fewest) + " and " + std::to_string(most));
 }
 
 bool ScriptTranslator::passValidatePropertyValidReal(Compiler* compiler, PropertyNode* prop)

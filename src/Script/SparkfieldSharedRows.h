@@ -14,6 +14,28 @@ Property position(const Ogre::Vector3& byDefault);
 
 const Words<Particle::ParticleType>& particleTypes();
 
+/// Like Property::choice, except that an unknown word changes nothing and is no error, as effects have it.
+template <class Get, class Set, class When>
+Property quietChoice(Property::Keywords keywords, Get get, Set set, const Words<Detail::ValueOf<Get>>& words, When when)
+{
+    const auto read = [set, words](IElement& element, const PropertyReader& in)
+    {
+        Ogre::String word;
+        if (!in.read(word))
+            return false;
+        if (Detail::ValueOf<Get> value{}; words.find(word, value))
+            Detail::call(set, element, value);
+        return true;
+    };
+    const auto write = [get, words, when](const IElement& element, const PropertyWriter& out)
+    {
+        const auto value = Detail::call(get, element);
+        if (Detail::isWritten(when, element, value))
+            out.write(words.wordFor(value));
+    };
+    return Property::custom(keywords, read, write).withWords(words.all());
+}
+
 /// Scripts give a distance, while the dependency that is read or written here holds its square.
 CameraDependency readCameraDependency(Ogre::ScriptCompiler* compiler, const Property::Node& node);
 /// Writes nothing for null.

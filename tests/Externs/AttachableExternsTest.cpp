@@ -198,9 +198,9 @@ TEST_F(AttachableExternsTest, CollidersNameTheKeywordAsWrittenAndHaveNoInnerColl
     {
         const auto errors =
             compile(inTechnique(section("extern " + type, "collision_intersection box box\ninner_collision true")));
-        ASSERT_THAT(errors, SizeIs(3));
+        ASSERT_THAT(errors, SizeIs(2));
         EXPECT_THAT(errors[0].message, HasSubstr("collision_intersection must have 1"));
-        EXPECT_THAT(errors[2].message, HasSubstr("\"inner_collision\" is not recognized"));
+        EXPECT_THAT(errors[1].message, HasSubstr("\"inner_collision\" is not recognized"));
         manager().destroyParticleSystemTemplate("Test");
     }
 }

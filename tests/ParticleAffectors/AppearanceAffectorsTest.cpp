@@ -155,10 +155,9 @@ TEST_F(AppearanceAffectorsTest, AFaultyLineOfAnAgeTableAddsNoEntry)
     {
         SCOPED_TRACE(line);
         const std::vector<ScriptError> errors = compile(inTechnique(section("affector " + type, line)));
-        ASSERT_EQ(errors.size(), 2u);
+        ASSERT_EQ(errors.size(), 1u);
         EXPECT_EQ(errors[0].code, code);
         EXPECT_THAT(errors[0].message, testing::HasSubstr(message));
-        EXPECT_EQ(errors[1].code, Compiler::CE_UNEXPECTEDTOKEN);
         EXPECT_THAT(manager().writeScript(manager().getParticleSystemTemplate("Test")),
                     testing::Not(testing::HasSubstr("time_")));
     }

@@ -267,10 +267,11 @@ TEST_F(ColliderTest, ErrorsNameTheShortIntersectionKeywordAndChangeNothing)
 {
     const auto errors =
         compile(inTechnique("affector BoxCollider {\n collision_intersection box box\n collision_type stick\n }"));
-    ASSERT_EQ(errors.size(), 3u);
+    ASSERT_EQ(errors.size(), 2u);
     EXPECT_THAT(errors[0].message,
                 testing::AllOf(testing::HasSubstr("intersection"), testing::Not(testing::HasSubstr("collision_"))));
-    EXPECT_EQ(errors[2].line, 3);
+    EXPECT_EQ(errors[1].line, 3);
+    EXPECT_EQ(errors[1].message, "SF Compiler: stick is not a valid collision_type");
 
     auto* box = static_cast<BoxCollider*>(create("Test")->getTechnique(0)->getAffector(0));
     EXPECT_EQ(box->getIntersectionType(), BaseCollider::IntersectionType::Point);

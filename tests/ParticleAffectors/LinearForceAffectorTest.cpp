@@ -71,17 +71,20 @@ TEST_F(LinearForceAffectorTest, PullsBackFromPastTheWorldsLimitButNeverFurtherIn
 
 TEST_F(LinearForceAffectorTest, AnUnknownWordOrKeywordIsReportedAndChangesNothing)
 {
-    const std::string lines[] = {
-        "affector LinearForce {\n force_application average\n force_application sum\n}",
-        "affector SineForce {\n force_aff_application average\n force_aff_application sum\n}",
-        "affector Colour {\n colour_operation multiply\n colour_operation add\n}",
-        "affector FlockCentering {\n radius 3\n}",
+    const std::pair<std::string, std::string> cases[] = {
+        {"affector LinearForce {\n force_application average\n force_application sum\n}",
+         "sum is not a valid force_application"},
+        {"affector SineForce {\n force_aff_application average\n force_aff_application sum\n}",
+         "sum is not a valid force_aff_application"},
+        {"affector Colour {\n colour_operation multiply\n colour_operation add\n}",
+         "add is not a valid colour_operation"},
+        {"affector FlockCentering {\n radius 3\n}", "token \"radius\" is not recognized"},
     };
-    for (const std::string& line : lines)
+    for (const auto& [line, message] : cases)
     {
         const std::vector<ScriptError> errors = compile(inTechnique(line));
         ASSERT_EQ(errors.size(), 1u) << line;
-        EXPECT_EQ(errors[0].code, Ogre::ScriptCompiler::CE_UNEXPECTEDTOKEN);
+        EXPECT_EQ(errors[0].message, "SF Compiler: " + message);
         const std::string written = manager().writeScript(manager().getParticleSystemTemplate("Test"));
         EXPECT_THAT(written, testing::Not(testing::ContainsRegex("add|sum|radius"))) << line;
         EXPECT_THAT(written, testing::ContainsRegex("average|multiply|FlockCentering")) << line;

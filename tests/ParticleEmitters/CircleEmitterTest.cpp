@@ -50,15 +50,13 @@ TEST_F(CircleEmitterTest, IsScaledBeforeItsOwnTurnInASystemAndAfterItOutside)
     EXPECT_THAT(placed.position, Near(0, -3, 0));
 }
 
-TEST_F(CircleEmitterTest, AShortNormalGivesOneErrorWhereAValueOfTheWrongKindGivesTwo)
+TEST_F(CircleEmitterTest, ABadNormalOrRadiusGivesOneErrorNamingAValue)
 {
     const auto errorsOf = [this](const std::string& line) { return compile(inTechnique(section("Circle", line))); };
-    const auto notRecognized = testing::Field(&ScriptError::message, testing::HasSubstr("not recognized"));
-    EXPECT_THAT(errorsOf("normal 1 2"), testing::ElementsAre(notRecognized));
-    EXPECT_THAT(errorsOf("normal 1 nan 3"),
-                testing::ElementsAre(testing::Field(&ScriptError::message, "SF Compiler: nan is not a valid Vector3"),
-                                     notRecognized));
-    EXPECT_EQ(errorsOf("radius x").size(), 2u);
+    const auto message = [](const std::string& text) { return testing::Field(&ScriptError::message, text); };
+    EXPECT_THAT(errorsOf("normal 1 2"), testing::ElementsAre(message("SF Compiler: 1 is not a valid Vector3")));
+    EXPECT_THAT(errorsOf("normal 1 nan 3"), testing::ElementsAre(message("SF Compiler: nan is not a valid Vector3")));
+    EXPECT_THAT(errorsOf("radius x"), testing::ElementsAre(message("SF Compiler: x is not a valid Real")));
 }
 
 } // namespace

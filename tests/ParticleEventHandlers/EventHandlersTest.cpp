@@ -361,10 +361,10 @@ TEST_F(EventHandlersTest, BadEnableLinesAreRefused)
         std::string written;
     } cases[] = {
         {"", {9}, "emitter_component +\"\" +true"},
-        {"affector_component", {9}, "emitter_component +\"\" +true"},
-        {"affector_component wind", {9}, "emitter_component +\"\" +true"},
-        {"affector_component wind false now", {2, 9}, "emitter_component +\"\" +true"},
-        {"affector_component wind maybe", {7, 9}, "emitter_component +\"\" +true"},
+        {"affector_component", {2}, "emitter_component +\"\" +true"},
+        {"affector_component wind", {2}, "emitter_component +\"\" +true"},
+        {"affector_component wind false now", {2}, "emitter_component +\"\" +true"},
+        {"affector_component wind maybe", {7}, "emitter_component +\"\" +true"},
     };
     for (const auto& [values, codes, written] : cases)
     {

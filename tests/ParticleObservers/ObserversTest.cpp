@@ -253,7 +253,7 @@ TEST_F(ObserversTest, WorkInATechniqueWithoutASystem)
 TEST_F(ObserversTest, BadThresholdLinesAreRefused)
 {
     constexpr auto NOT_RECOGNISED = Ogre::ScriptCompiler::CE_UNEXPECTEDTOKEN;
-    constexpr auto TOO_MANY = Ogre::ScriptCompiler::CE_FEWERPARAMETERSEXPECTED;
+    constexpr auto MISCOUNTED = Ogre::ScriptCompiler::CE_FEWERPARAMETERSEXPECTED;
     constexpr auto INVALID = Ogre::ScriptCompiler::CE_INVALIDPARAMETERS;
     const auto code = [](unsigned int expected) { return Field(&ScriptError::code, expected); };
 
@@ -275,16 +275,17 @@ TEST_F(ObserversTest, BadThresholdLinesAreRefused)
         };
         const auto unchanged = testing::ContainsRegex("less_than +7");
 
-        for (const char* values : {"", " equals", " 3"})
+        // A keyword alone is a word to OGRE, not a line.
+        EXPECT_THAT(errorsOf(""), ElementsAre(code(NOT_RECOGNISED)));
+        EXPECT_THAT(written, unchanged);
+        for (const char* values : {" equals", " 3", " equals 3 4"})
         {
-            EXPECT_THAT(errorsOf(values), ElementsAre(code(NOT_RECOGNISED))) << values;
+            EXPECT_THAT(errorsOf(values), ElementsAre(code(MISCOUNTED))) << values;
             EXPECT_THAT(written, unchanged);
         }
-        EXPECT_THAT(errorsOf(" equals 3 4"), ElementsAre(code(TOO_MANY), code(NOT_RECOGNISED)));
-        EXPECT_THAT(written, unchanged);
         for (const char* values : {" 3 equals", " equals many"})
         {
-            EXPECT_THAT(errorsOf(values), ElementsAre(code(INVALID), code(NOT_RECOGNISED))) << values;
+            EXPECT_THAT(errorsOf(values), ElementsAre(code(INVALID))) << values;
             EXPECT_THAT(written, unchanged);
         }
     }

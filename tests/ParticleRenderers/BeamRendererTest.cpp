@@ -13,9 +13,9 @@ namespace
 const RoundTripRows rows{
     "renderer Beam",
     {
-        {"use_vertex_colours true\nmax_elements 0\nupdate_interval 0.5\nbeam_deviation 20\nnumber_of_segments 7\n"
+        {"use_vertex_colours true\nmax_elements 2\nupdate_interval 0.5\nbeam_deviation 20\nnumber_of_segments 7\n"
          "beam_jump_segments true\nbeam_texcoord_direction tcd_u"},
-        {"beam_update_interval 2\nbeam_number_segments 500\nbeam_vertex_colours true\nbeam_max_elements 3",
+        {"beam_update_interval 2\nbeam_number_segments 100\nbeam_vertex_colours true\nbeam_max_elements 3",
          "use_vertex_colours true\nmax_elements 3\nupdate_interval 2\nnumber_of_segments 100"},
         {"beam_texcoord_direction tcd_v\nupdate_interval 0.1", ""},
     }};

@@ -15,7 +15,7 @@ namespace
 const RoundTripRows rows{
     "renderer RibbonTrail",
     {
-        {"use_vertex_colours false\nmax_elements 0\nribbontrail_length -3\nribbontrail_width 7\n"
+        {"use_vertex_colours false\nmax_elements 2\nribbontrail_length -3\nribbontrail_width 7\n"
          "random_initial_colour false\ninitial_colour 2 0.5 0 0.25\ncolour_change 0 0.25 0 0"},
         {"ribbontrail_vertex_colours false\nribbontrail_max_elements 40000\nribbontrail_random_initial_colour false\n"
          "ribbontrail_initial_colour 1 0 0\nribbontrail_colour_change 0 0 0",
@@ -107,9 +107,7 @@ TEST_F(RibbonTrailRendererTest, KeepsFollowingWhileHiddenAndStartsAfreshOnANewNo
 
 TEST_F(RibbonTrailRendererTest, SettingsThatOgreCannotTakeDrawNothingOrLess)
 {
-    const std::pair<std::string, std::size_t> cases[] = {{"max_elements 0", 0},
-                                                         {"max_elements 1", 0},
-                                                         {"max_elements 2", 5},
+    const std::pair<std::string, std::size_t> cases[] = {{"max_elements 2", 5},
                                                          {"max_elements 10000", 3},
                                                          {"max_elements 4000000000", 1},
                                                          {"ribbontrail_length 0", 0},

@@ -61,9 +61,11 @@ struct RingEmitterTranslator : ScriptTranslator
     {
         auto* property = static_cast<Ogre::PropertyAbstractNode*>(node.get());
         auto* emitter = static_cast<RingEmitter*>(Ogre::any_cast<ParticleEmitter*>(node->parent->context));
-        return property->name == "rings" &&
-               passValidateProperty(compiler, property, "rings", ValidationType::Integer) &&
-               getInt(property->values.front(), &emitter->rings);
+        if (property->name != "rings")
+            return false;
+        if (passValidateProperty(compiler, property, "rings", ValidationType::Integer))
+            getInt(property->values.front(), &emitter->rings);
+        return true;
     }
 };
 
@@ -107,8 +109,10 @@ TEST_F(HostTypeTest, WithATable)
     EXPECT_FLOAT_EQ(static_cast<DragAffector*>(read->getAffector(0))->getCone().valueRadians(), Ogre::Math::HALF_PI);
     EXPECT_THAT(collapsed(written()), HasSubstr(collapsed(body)));
 
-    EXPECT_EQ(compile(inTechnique("affector Drag { drag_strength 1 2\n }")).at(0).message,
-              "SF Compiler: drag must have 1 argument(s).");
+    EXPECT_THAT(compile(inTechnique("affector Drag { drag_strength 1 2\n cone wide\n nonsense 1\n }")),
+                testing::ElementsAre(ScriptError{2, 1, "SF Compiler: drag must have 1 argument(s)."},
+                                     ScriptError{7, 2, "SF Compiler: wide is not a valid Real"},
+                                     ScriptError{9, 3, "SF Compiler: token \"nonsense\" is not recognized"}));
 }
 
 TEST_F(HostTypeTest, DerivedFromABuiltInType)
@@ -132,11 +136,10 @@ TEST_F(HostTypeTest, WithATranslatorAndAWriterOfItsOwn)
     TypeFactory<RingEmitter, "Ring", RingEmitterTranslator, RingEmitterWriter> factory;
     manager().addEmitterFactory(&factory);
 
-    EXPECT_THAT(compile(inTechnique("emitter Ring halo { rings -3\n rings many\n rings 2.5\n mass 2\n }")),
+    EXPECT_THAT(compile(inTechnique("emitter Ring halo { rings -3\n rings many\n rings 2.5\n mass 2\n spokes 3\n }")),
                 testing::ElementsAre(ScriptError{7, 2, "SF Compiler: many is not a valid int"},
-                                     ScriptError{9, 2, "SF Compiler: token \"rings\" is not recognized"},
                                      ScriptError{7, 3, "SF Compiler: 2.5 is not a valid int"},
-                                     ScriptError{9, 3, "SF Compiler: token \"rings\" is not recognized"}));
+                                     ScriptError{9, 5, "SF Compiler: token \"spokes\" is not recognized"}));
     EXPECT_THAT(written(), HasSubstr(R"(
         emitter                                 Ring halo
         {

@@ -1,6 +1,10 @@
 #include "Script/ScriptFixture.h"
+#include "support/RegisteredTypes.h"
+
+#include "ParticleRenderers/SparkfieldBeamRenderer.h"
 
 #include <algorithm>
+#include <set>
 
 namespace Sparkfield::Testing
 {
@@ -27,11 +31,26 @@ std::string lastWord(const std::string& text)
     return text.substr(text.find_last_of(' ') + 1);
 }
 
-/// A refused line of a type's own table is reported once more, as a keyword that the type does not take.
-testing::Matcher<const Errors&> refusal(int line, const std::string& message, const std::string& keyword)
+/// A refused line has one error, and the keyword is never reported as unknown.
+testing::Matcher<const Errors&> refusal(int line, const std::string& message)
 {
-    return AnyOf(ElementsAre(invalid(line, message)),
-                 ElementsAre(invalid(line, message), unknownProperty(line, keyword)));
+    return ElementsAre(invalid(line, message));
+}
+
+/// Every section that can be given a line, with its table: the common ones, then each registered type's.
+std::vector<std::pair<std::string, const PropertyTable*>> everyTable(const Engine& engine)
+{
+    std::vector<std::pair<std::string, const PropertyTable*>> tables{
+        {"system", &CommonProperties::system()},           {"technique", &CommonProperties::technique()},
+        {"renderer Plain", &CommonProperties::renderer()}, {"emitter Point", &CommonProperties::emitter()},
+        {"affector Jet", &CommonProperties::affector()},   {"observer Plain", &CommonProperties::observer()},
+        {"extern Plain", &CommonProperties::attachable()},
+    };
+    const std::vector<RegisteredType> types = registeredTypes(engine);
+    EXPECT_GE(types.size(), 7u);
+    for (const RegisteredType& type : types)
+        tables.emplace_back(type.section, type.factory->getPropertyTable());
+    return tables;
 }
 
 class ScriptNumbersTest : public ScriptTest
@@ -77,26 +96,50 @@ TEST_F(ScriptNumbersTest, ACountThatIsNoWholeNumberInItsFieldsRangeIsAnErrorAndK
         {"technique", "lod_index -1", ""},
         {"technique", "lod_index 65535", "lod_index 65535"},
         {"technique", "spatial_hashing_cell_overlap 65536", ""},
+        {"technique", "spatial_hashing_cell_dimension 65536", ""},
+        {"technique", "spatial_hashing_cell_dimension 65535", "spatial_hashing_cell_dimension 65535"},
         {"technique", "spatial_hashtable_size 4294967296", ""},
         {"renderer Billboard", "texture_coords_rows 4294967296", ""},
         {"renderer Billboard", "texture_coords_rows 256", ""},
         {"renderer Billboard", "texture_coords_columns 255", "texture_coords_columns 255"},
+        {"renderer Billboard", "texture_coords_columns 256", ""},
         {"renderer Plain", "render_queue_group 300", ""},
+        {"renderer Plain", "render_queue_group 256", ""},
+        {"renderer Plain", "render_queue_group 255", "render_queue_group 255"},
         {"renderer Beam", "number_of_segments 4294967296", ""},
         {"renderer Beam", "beam_number_segments 2.5", ""},
         {"renderer Beam", "number_of_segments 50", "number_of_segments 50"},
         {"renderer Beam", "max_elements -1", ""},
+        {"renderer Beam", "max_elements 0", ""},
+        {"renderer Beam", "beam_max_elements 1", ""},
+        {"renderer Beam", "max_elements 2", "max_elements 2"},
+        {"renderer Beam", "max_elements 4294967295", "max_elements 4294967295"},
+        {"renderer Beam", "number_of_segments 101", ""},
+        {"renderer Beam", "beam_number_segments 65536", ""},
+        {"renderer Beam", "number_of_segments 4294967295", ""},
+        {"renderer Beam", "number_of_segments 100", "number_of_segments 100"},
+        {"renderer Beam", "number_of_segments 0", "number_of_segments 0"},
         {"renderer RibbonTrail", "max_elements 4294967296", ""},
         {"renderer RibbonTrail", "ribbontrail_max_elements 1e39", ""},
+        {"renderer RibbonTrail", "max_elements 0", ""},
+        {"renderer RibbonTrail", "ribbontrail_max_elements 1", ""},
+        {"renderer RibbonTrail", "max_elements 2", "max_elements 2"},
         {"renderer RibbonTrail", "ribbontrail_max_elements 20", "max_elements 20"},
         {"emitter Point", "texture_coords 65536", ""},
         {"emitter Point", "end_texture_coords_range -1", ""},
         {"emitter Point", "start_texture_coords_range 65535", "start_texture_coords_range 65535"},
+        {"emitter Point", "start_texture_coords 65536", ""},
+        {"emitter Point", "end_texture_coords 65536", ""},
         {"emitter Vertex", "step 70000", ""},
         {"emitter Vertex", "number_of_iterations 2.5", ""},
+        {"emitter Vertex", "vertex_em_iterations 65536", ""},
+        {"emitter Vertex", "number_of_segments 65536", ""},
         {"emitter Vertex", "number_of_segments 5", "number_of_segments 5"},
         {"affector TextureAnimator", "texture_coords_end 65541", ""},
+        {"affector TextureAnimator", "texture_coords_start 65536", ""},
+        {"affector TextureAnimator", "end_texture_coords_range 65535", "end_texture_coords_range 65535"},
         {"affector ForceField", "octaves 65538", ""},
+        {"affector ForceField", "octaves 65536", ""},
         {"affector ForceField", "forcefield_size 1e39", ""},
         {"affector ForceField", "forcefield_size 16", "forcefield_size 16"},
         {"observer OnEventFlag", "event_flag 4294967296", ""},
@@ -118,9 +161,7 @@ TEST_F(ScriptNumbersTest, ACountThatIsNoWholeNumberInItsFieldsRangeIsAnErrorAndK
         const std::string after = written();
         if (count.accepted.empty())
         {
-            const std::string keyword = count.line.substr(0, count.line.find(' '));
-            EXPECT_THAT(errors,
-                        refusal(lineOf(script, count.line), lastWord(count.line) + " is not a valid uint", keyword));
+            EXPECT_THAT(errors, refusal(lineOf(script, count.line), lastWord(count.line) + " is not a valid uint"));
             EXPECT_EQ(after, before);
         }
         else
@@ -174,11 +215,69 @@ TEST_F(ScriptNumbersTest, ARefusedValueIsNamedAsWrittenAndChangesNothing)
         const std::string before = writtenWith(bad.section, others);
 
         const std::string script = scriptWith(bad.section, bad.lines);
-        EXPECT_THAT(compile(script),
-                    refusal(lineOf(script, reported), bad.message, reported.substr(0, reported.find(' '))));
+        EXPECT_THAT(compile(script), refusal(lineOf(script, reported), bad.message));
         EXPECT_EQ(written(), before);
         manager().destroyParticleSystemTemplate("Test");
     }
+}
+
+TEST_F(ScriptNumbersTest, EveryKeywordTakesAValueOrRefusesItWithOneErrorThatNamesIt)
+{
+    // The word stands after as many numbers as a line may need before a value of the wrong kind is reached.
+    const std::string values[] = {"wide", "1 wide", "1 1 wide", "1 1 1 wide", "1 1 1 1 wide"};
+    // An unknown word keeps these as they are, and is no error.
+    const std::set<std::string_view> quiet{Keyword::Emits, Keyword::AffectSpecialisation, Keyword::ObserveParticleType};
+    const auto namesTheWord = testing::Field(&ScriptError::message, testing::StartsWith("SF Compiler: wide is not"));
+    const auto countsTheValues = testing::Field(&ScriptError::message, HasSubstr(" must have "));
+
+    for (const auto& [section, table] : everyTable(engine))
+    {
+        const std::string untouched = writtenWith(section);
+        for (const Property& row : table->getRows())
+        {
+            // An alias or a mesh that is missing raises an exception, which ends the file.
+            if (!row.readsLines() || row.hasKeyword(Keyword::UseAlias) ||
+                (section == "emitter MeshSurface" && row.hasKeyword(Keyword::MeshName)))
+                continue;
+            for (const std::string_view keyword : row.getKeywords())
+            {
+                bool named = false;
+                bool takesAnyWord = false;
+                for (const std::string& value : values)
+                {
+                    const std::string line = std::string(keyword) + " " + value;
+                    SCOPED_TRACE(section + ": " + line);
+                    const std::string script = scriptWith(section, line);
+                    const Errors errors = compile(script);
+                    ASSERT_LE(errors.size(), 1u);
+                    if (errors.empty())
+                    {
+                        const bool taken = written() != untouched;
+                        EXPECT_TRUE(taken || quiet.contains(keyword)) << "passed over without an error";
+                        takesAnyWord |= taken && value == values[0];
+                    }
+                    else
+                    {
+                        EXPECT_EQ(errors[0].line, lineOf(script, line));
+                        EXPECT_THAT(errors[0], AnyOf(namesTheWord, countsTheValues));
+                        named |= testing::Matches(namesTheWord)(errors[0]);
+                    }
+                    manager().destroyParticleSystemTemplate("Test");
+                }
+                EXPECT_TRUE(named || takesAnyWord || quiet.contains(keyword))
+                    << section << ": no line names the word that " << keyword << " refuses";
+            }
+        }
+    }
+}
+
+TEST_F(ScriptNumbersTest, ACountsBoundsHoldForScriptsAndNotForCode)
+{
+    BeamRenderer beam;
+    beam.setMaxChainElements(1);
+    beam.setNumberOfSegments(101);
+    EXPECT_EQ(beam.getMaxChainElements(), 1u);
+    EXPECT_EQ(beam.getNumberOfSegments(), BeamRenderer::MAX_NUMBER_OF_SEGMENTS);
 }
 
 TEST_F(ScriptNumbersTest, AListOrATableRowNamesTheValueItPassesOver)

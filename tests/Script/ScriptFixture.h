@@ -59,7 +59,7 @@ inline ScriptError invalid(int line, const std::string& message)
     return {Ogre::ScriptCompiler::CE_INVALIDPARAMETERS, line, "SF Compiler: " + message};
 }
 
-/// The error of a line that no row of its section reads, or that a type's row refused.
+/// The error of a line that no row of its section, nor its type, reads.
 inline ScriptError unknownProperty(int line, const std::string& keyword)
 {
     return {Ogre::ScriptCompiler::CE_UNEXPECTEDTOKEN, line, "SF Compiler: token \"" + keyword + "\" is not recognized"};
