@@ -84,7 +84,7 @@ TEST_F(SystemTest, AFixedTimeoutCountsScaledTimeFromEachStart)
         system->start();
         step(0.5f, 3);
         EXPECT_EQ(system->getState(), ParticleSystem::STATE_STARTED);
-        step(0.5f, 2);
+        step(0.5f);
         EXPECT_EQ(system->getState(), ParticleSystem::STATE_STOPPED);
     }
 }
@@ -606,7 +606,7 @@ TEST_F(SystemTest, AChainOfDistinctCopiesEndsAtTheSameDepth)
                                                             "emits system_particle " +
                                                             name("S", index + 1))));
     play(systems);
-    step(0.1f, 20);
+    step(0.1f, 20); // Copies emitted inside a fast-forward run none of their own, so the chain grows in play.
     EXPECT_EQ(numberOfSystems(), 32u);
 
     std::string techniques;
