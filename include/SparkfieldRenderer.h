@@ -39,7 +39,7 @@ public:
     void setRendererInitialised(bool initialised)
     {
         mRendererInitialised = initialised;
-        mPreparationRequested = false;
+        mPreparationRequested &= initialised; // A request made while `_prepare` runs stands.
     }
     /// Has the next update prepare the renderer again, which keeps all it holds until then. This only takes a note,
     /// so it may come while OGRE walks its lists.
