@@ -206,7 +206,8 @@ public:
     float getDepthScale() const;
     void setDepthScale(float depthScale);
 
-    /// The host's texture if one is set, else the library's; empty before that is made.
+    /// The host's texture if one is set, else the library's; empty before that is made. The library's moves to a new
+    /// name when the host gives one of its own textures the old one.
     const Ogre::String& getDepthTextureName() const;
     /// Makes renderers that turn soft from now on read a texture of the host, and the library draw none for them.
     ///

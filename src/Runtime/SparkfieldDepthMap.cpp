@@ -10,9 +10,11 @@
 #include <OgreRenderTexture.h>
 #include <OgreRoot.h>
 #include <OgreTechnique.h>
+#include <OgreTexture.h>
 #include <OgreTextureManager.h>
 #include <OgreViewport.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -57,6 +59,16 @@ void keepForever(const Ogre::TexturePtr& texture)
     kept->push_back(texture);
 }
 
+/// Marks the library's textures, which outlive it when it is unloaded, so that it knows them when it is loaded again.
+constexpr const char* TEXTURE_ORIGIN = "Sparkfield depth map";
+
+/// A texture of the host may have any name, but not this origin together with a render target.
+bool isOwnTexture(const Ogre::Texture& texture)
+{
+    return texture.getOrigin() == TEXTURE_ORIGIN && (texture.getUsage() & Ogre::TU_RENDERTARGET) &&
+           texture.getTextureType() == Ogre::TEX_TYPE_2D;
+}
+
 void fillWhite(Ogre::HardwarePixelBuffer& buffer)
 {
     std::vector<float> white(std::size_t(buffer.getWidth()) * buffer.getHeight(), 1.0f);
@@ -64,6 +76,13 @@ void fillWhite(Ogre::HardwarePixelBuffer& buffer)
 }
 
 } // namespace
+
+DepthMap::~DepthMap()
+{
+    unhook();
+    if (mTexture && !findTarget())
+        keepForever(mTexture); // The host may have removed it after destroying its render target.
+}
 
 void DepthMap::create(Ogre::Camera* camera, Ogre::SceneManager* sceneManager)
 {
@@ -88,8 +107,9 @@ void DepthMap::create(Ogre::Camera* camera, Ogre::SceneManager* sceneManager)
 void DepthMap::prepareTexture(const Ogre::Viewport& viewport)
 {
     auto& textures = Ogre::TextureManager::getSingleton();
-    const Ogre::String name = resourceName("DepthTexture");
-    Ogre::TexturePtr texture = textures.getByName(name, Ogre::RGN_DEFAULT);
+    Ogre::TexturePtr texture = findOwnTexture();
+    if (mTexture && mTexture != texture && !findTarget())
+        keepForever(mTexture); // The host has removed it after destroying its render target.
     if (texture)
     {
         texture->createInternalResources(); // The host may have unloaded it.
@@ -102,21 +122,41 @@ void DepthMap::prepareTexture(const Ogre::Viewport& viewport)
         }
     }
     if (!texture)
-        texture = textures.createManual(name, Ogre::RGN_DEFAULT, Ogre::TEX_TYPE_2D, viewport.getActualWidth(),
+    {
+        texture = textures.createManual(mTextureName, Ogre::RGN_DEFAULT, Ogre::TEX_TYPE_2D, viewport.getActualWidth(),
                                         viewport.getActualHeight(), 0, Ogre::PF_FLOAT32_R, Ogre::TU_RENDERTARGET);
-    if (!texture)
-        return;
+        texture->_notifyOrigin(TEXTURE_ORIGIN);
+    }
+    mTexture = texture;
 
-    Ogre::RenderTarget* target = texture->getBuffer()->getRenderTarget();
-    target->setAutoUpdated(false);
-    mTextureName = name;
-    mTargetName = target->getName();
+    mTarget = texture->getBuffer()->getRenderTarget();
+    mTarget->setAutoUpdated(false);
+    mTargetName = mTarget->getName();
     fillWhite(*texture->getBuffer()); // Until the first pass, nothing fades.
 
     // Making a render texture unbinds the target that is being drawn, which would lose this frame.
     Ogre::Viewport* beingDrawn = renderSystem()._getViewport();
     renderSystem()._setViewport(nullptr);
     renderSystem()._setViewport(beingDrawn);
+}
+
+Ogre::TexturePtr DepthMap::findOwnTexture()
+{
+    auto& textures = Ogre::TextureManager::getSingleton();
+    if (mTexture && textures.getByName(mTextureName, Ogre::RGN_AUTODETECT) == mTexture)
+        return mTexture;
+
+    // Nothing is asked of a texture that is not the library's: on GL, even its buffer's render target may abort.
+    const Ogre::String prefix = resourceName("DepthTexture");
+    for (unsigned number = 0;; ++number)
+    {
+        mTextureName = number == 0 ? prefix : prefix + "_" + std::to_string(number);
+        Ogre::TexturePtr found = textures.getByName(mTextureName, Ogre::RGN_AUTODETECT);
+        if (!found)
+            return nullptr;
+        if (isOwnTexture(*found))
+            return found;
+    }
 }
 
 void DepthMap::prepareMaterial()
@@ -155,9 +195,10 @@ void DepthMap::frameStarted()
 bool DepthMap::isIntact() const
 {
     // Once its render target is gone, asking the texture for its buffer would trip an assertion if it was unloaded.
-    const Ogre::RenderTarget* target = findTarget();
-    const Ogre::TexturePtr texture = Ogre::TextureManager::getSingleton().getByName(mTextureName, Ogre::RGN_DEFAULT);
-    return target && texture && texture->getBuffer()->getRenderTarget() == target && target->getNumViewports() == 1;
+    Ogre::RenderTarget* target = findTarget();
+    return target && Ogre::TextureManager::getSingleton().getByName(mTextureName, Ogre::RGN_AUTODETECT) == mTexture &&
+           mTexture->getBuffer()->getRenderTarget() == target && target->getNumViewports() == 1 &&
+           target->getViewport(0) == mViewport;
 }
 
 void DepthMap::frameEnded()
@@ -187,6 +228,7 @@ void DepthMap::startPass()
     const float aspectRatio = mCamera->getAspectRatio();
     target->removeAllViewports();
     Ogre::Viewport* viewport = target->addViewport(mCamera);
+    mViewport = viewport;
     mCamera->_notifyViewport(hostViewport);
     mCamera->setAspectRatio(aspectRatio);
 
@@ -248,8 +290,9 @@ void DepthMap::watch(Ogre::Camera* camera, Ogre::SceneManager* sceneManager)
 
 Ogre::RenderTarget* DepthMap::findTarget() const
 {
+    // The host may have destroyed it, so the pointer is only compared until the render system is seen to list it.
     Ogre::RenderSystem* system = Ogre::Root::getSingleton().getRenderSystem();
-    return system && !mTargetName.empty() ? system->getRenderTarget(mTargetName) : nullptr;
+    return system && mTarget && system->getRenderTarget(mTargetName) == mTarget ? mTarget : nullptr;
 }
 
 void DepthMap::cameraDestroyed(Ogre::Camera*)

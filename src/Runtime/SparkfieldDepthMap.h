@@ -20,7 +20,7 @@ public:
     DepthMap() = default;
     DepthMap(const DepthMap&) = delete;
     DepthMap& operator=(const DepthMap&) = delete;
-    ~DepthMap() override { unhook(); }
+    ~DepthMap() override;
 
     bool isAvailable() const { return mOn || mExternTextureName; }
     /// The pass starts with the next frame, since this is called while a viewport is being drawn.
@@ -42,6 +42,9 @@ public:
 
 private:
     void prepareTexture(const Ogre::Viewport& viewport);
+    /// The library's texture under the first of its names that no texture of the host has taken, or null if that name
+    /// is free. Either way, that name becomes the texture's.
+    Ogre::TexturePtr findOwnTexture();
     /// Whether the texture, its render target and the pass's viewport are all still those that were set up.
     bool isIntact() const;
     void prepareMaterial();
@@ -49,13 +52,18 @@ private:
     void switchOff();
     void unhook();
     void watch(Ogre::Camera* camera, Ogre::SceneManager* sceneManager);
-    /// Null before the texture is made, and if the host has removed it.
+    /// Null before the texture is made, and if the host has destroyed it or given its name to another.
     Ogre::RenderTarget* findTarget() const;
 
     void cameraDestroyed(Ogre::Camera*) override;
     void sceneManagerDestroyed(Ogre::SceneManager*) override;
 
     DepthMapTargetListener mListener;
+    /// The host may give a texture of its own the library's name, so the library knows its own objects by these, and
+    /// uses the names only to see whether OGRE still lists them.
+    Ogre::TexturePtr mTexture;
+    Ogre::RenderTarget* mTarget = nullptr;
+    const Ogre::Viewport* mViewport = nullptr;
     Ogre::String mTextureName;
     Ogre::String mTargetName;
     std::optional<Ogre::String> mExternTextureName;

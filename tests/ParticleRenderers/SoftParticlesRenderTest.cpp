@@ -19,6 +19,7 @@
 
 #include <cmath>
 #include <functional>
+#include <tuple>
 
 namespace Sparkfield::Testing
 {
@@ -111,6 +112,16 @@ protected:
         return depth && depth->isAutoUpdated() && depth->getNumViewports() == 1;
     }
 
+    /// Moves the wall back and forth by 10, so that a stale depth map shows.
+    void moveWall()
+    {
+        back = 10 - back;
+        wall->getParentSceneNode()->setPosition(0, 0, -back);
+    }
+    auto fadedOverWall() const { return testing::FloatNear(std::pow((23.5f + back) / 50, 0.8f), 0.01f); }
+
+    static constexpr const char* LOST = "Sparkfield: The host has destroyed part of the depth map, which is made again";
+
     /// A new camera like the fixture's takes over the viewport.
     void useNewCamera(float z)
     {
@@ -123,6 +134,7 @@ protected:
     }
 
     Ogre::Entity* wall;
+    float back = 0;
 };
 
 } // namespace
@@ -523,27 +535,18 @@ TEST_F(SoftPictureTest, IsMadeAgainWhenTheHostDestroysPartOfIt)
         {"render target destroyed", [&] { renderSystem.destroyRenderTarget(depthTarget()->getName()); }},
         {"viewport removed", [&] { depthTarget()->removeAllViewports(); }},
     };
-    // The wall moves back and forth by 10, so that a stale depth map shows.
-    float back = 0;
-    const auto moveWall = [&]
-    {
-        back = 10 - back;
-        wall->getParentSceneNode()->setPosition(0, 0, -back);
-    };
-    const auto fadedOverWall = [&] { return testing::FloatNear(std::pow((23.5f + back) / 50, 0.8f), 0.01f); };
-    const std::string lost = "Sparkfield: The host has destroyed part of the depth map, which is made again";
 
     playSoft();
     for (const auto& [what, destroy] : ways)
     {
         SCOPED_TRACE(what);
-        const int losses = logged(lost);
+        const int losses = logged(LOST);
         destroy();
         moveWall();
         step(0.01f, 2);
         ASSERT_TRUE(depthIsDrawn());
         EXPECT_THAT(alpha(), fadedOverWall());
-        EXPECT_EQ(logged(lost), losses + 1);
+        EXPECT_EQ(logged(LOST), losses + 1);
     }
 
     // The render target may also go while no renderer is soft.
@@ -556,6 +559,96 @@ TEST_F(SoftPictureTest, IsMadeAgainWhenTheHostDestroysPartOfIt)
     EXPECT_THAT(alpha(), fadedOverWall());
     EXPECT_EQ(logged("Sparkfield: The host has destroyed the render target of the depth texture, which is made anew"),
               2);
+}
+
+TEST_F(SoftPictureTest, LeavesATextureOfTheHostUnderItsNameAloneAndMakesItsOwnUnderANewOne)
+{
+    auto& textures = Ogre::TextureManager::getSingleton();
+    using Make = std::function<Ogre::TexturePtr(const std::string&)>;
+    const auto manual = [&](Ogre::uint size, Ogre::PixelFormat format, int usage) -> Make
+    {
+        return [=, &textures](const std::string& name)
+        { return textures.createManual(name, Ogre::RGN_DEFAULT, Ogre::TEX_TYPE_2D, size, size, 0, format, usage); };
+    };
+    float texels[] = {0.5f, 1};
+    const Make loaded = [&](const std::string& name)
+    {
+        Ogre::Image image;
+        image.loadDynamicImage(reinterpret_cast<Ogre::uchar*>(texels), 1, 2, 1, Ogre::PF_FLOAT32_R);
+        return textures.loadImage(name, Ogre::RGN_DEFAULT, image, Ogre::TEX_TYPE_2D, 0);
+    };
+    const Make declared = [&](const std::string& name) { return textures.create(name, Ogre::RGN_DEFAULT); };
+
+    const struct
+    {
+        const char* what;
+        Make make;
+        bool whileSoft;
+    } kinds[] = {
+        {"an ordinary texture", manual(SIZE, Ogre::PF_FLOAT32_R, Ogre::TU_DEFAULT), true},
+        {"a render target of another size", manual(16, Ogre::PF_FLOAT32_R, Ogre::TU_RENDERTARGET), true},
+        {"a render target of another format", manual(SIZE, Ogre::PF_BYTE_RGBA, Ogre::TU_RENDERTARGET), true},
+        {"a render target like the depth map's", manual(SIZE, Ogre::PF_FLOAT32_R, Ogre::TU_RENDERTARGET), true},
+        {"a texture loaded from an image", loaded, true},
+        {"a texture declared and not loaded", declared, true},
+        {"an ordinary texture while nothing is soft", manual(SIZE, Ogre::PF_BYTE_RGBA, Ogre::TU_DEFAULT), false},
+        {"a render target while nothing is soft", manual(SIZE, Ogre::PF_FLOAT32_R, Ogre::TU_RENDERTARGET), false},
+    };
+    const auto stateOf = [](const Ogre::Texture& texture)
+    {
+        return std::tuple(texture.getWidth(), texture.getHeight(), texture.getFormat(), texture.getUsage(),
+                          texture.isLoaded());
+    };
+
+    playSoft();
+    std::vector<Ogre::TexturePtr> hosts;
+    for (const auto& [what, make, whileSoft] : kinds)
+    {
+        SCOPED_TRACE(what);
+        const int losses = logged(LOST);
+        const std::string name = manager().getDepthTextureName();
+        if (!whileSoft)
+        {
+            renderer()->setUseSoftParticles(false);
+            step(0.01f);
+        }
+        textures.remove(depthTexture());
+        const Ogre::TexturePtr host = hosts.emplace_back(make(name));
+        const auto state = stateOf(*host);
+        renderer()->setUseSoftParticles(true);
+        moveWall();
+        step(0.01f, 2);
+
+        EXPECT_EQ(textures.getByName(name), host);
+        EXPECT_EQ(stateOf(*host), state);
+        if (host->getUsage() & Ogre::TU_RENDERTARGET)
+        {
+            const Ogre::RenderTarget* hostTarget = host->getBuffer()->getRenderTarget();
+            EXPECT_EQ(hostTarget->getNumViewports(), 0);
+            EXPECT_TRUE(hostTarget->isAutoUpdated());
+        }
+
+        ASSERT_NE(manager().getDepthTextureName(), name);
+        ASSERT_TRUE(depthIsDrawn());
+        const Ogre::TextureUnitState* unit = material(technique()->getMaterialName())
+                                                 ->getTechnique(0)
+                                                 ->getPass(0)
+                                                 ->getTextureUnitState(ParticleSystemManager::SF_DEPTH_MAP_COMP_NAME);
+        EXPECT_EQ(unit->getTextureName(), manager().getDepthTextureName());
+        EXPECT_EQ(unit->_getTexturePtr(), depthTexture());
+        EXPECT_THAT(alpha(), fadedOverWall());
+        EXPECT_EQ(logged(LOST), losses + (whileSoft ? 1 : 0));
+    }
+
+    // Loaded again, the library passes over the host's textures to find its own.
+    const Ogre::TexturePtr own = depthTexture();
+    engine.root().unloadPlugin(Engine::PLUGIN);
+    engine.root().loadPlugin(Engine::PLUGIN);
+    playSoft();
+    EXPECT_EQ(depthTexture(), own);
+    EXPECT_THAT(alpha(), fadedOverWall());
+    for (const Ogre::TexturePtr& host : hosts)
+        EXPECT_EQ(textures.getByName(host->getName()), host);
 }
 
 TEST_F(SoftPictureTest, ReadsTheHostsTextureUntilItIsReset)
