@@ -4,8 +4,10 @@
 
 #include <OgreCamera.h>
 #include <OgreEntity.h>
+#include <OgreRoot.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
+#include <OgreTextureManager.h>
 
 #include <gtest/gtest.h>
 
@@ -225,6 +227,30 @@ void attach(World& w, Ogre::MovableObject* object, Ogre::Entity* entity)
     const std::string& bone = w.oneOf(World::BONES);
     const Attaching attaching(w, object, entity);
     entity->attachObjectToBone(bone, object);
+}
+
+/// The depth map of soft particles moves to a new name, and leaves the host's texture alone.
+void takeDepthTextureName(World& w)
+{
+    w.require(!w.is(Busy::Drawing));
+    auto& textures = Ogre::TextureManager::getSingleton();
+    const std::string name = w.manager().getDepthTextureName();
+    w.require(!name.empty()); // Until the first soft renderer is drawn.
+    if (const Ogre::TexturePtr depth = textures.getByName(name, Ogre::RGN_DEFAULT))
+        textures.remove(depth);
+
+    switch (w.below(3))
+    {
+    case 0:
+        textures.create(name, Ogre::RGN_DEFAULT);
+        break;
+    case 1:
+        textures.createManual(name, Ogre::RGN_DEFAULT, Ogre::TEX_TYPE_2D, 4, 4, 0, Ogre::PF_BYTE_RGBA);
+        break;
+    default:
+        textures.createManual(name, Ogre::RGN_DEFAULT, Ogre::TEX_TYPE_2D, 16, 16, 0, Ogre::PF_FLOAT32_R,
+                              Ogre::TU_RENDERTARGET);
+    }
 }
 
 // Systems
@@ -585,6 +611,7 @@ std::vector<Action> allActions()
         {"destroy what the renderers make of one type", 2, destroyRenderedType},
         {"destroy an object that a renderer made", 2, destroyRenderedObject},
         {"destroy every object of a scene that shows a visitor", 1, emptyVisitedScene},
+        {"make a texture under the depth map's name", 1, takeDepthTextureName},
         {"destroy a scene", 1, destroyScene},
         {"create a camera", 10, [](World& w) { w.addCamera(w.scene()); }},
         {"move a camera", 10, moveCamera},

@@ -273,8 +273,10 @@ void World::checkRenderers()
                        [](SlotRenderer& renderer, ParticleTechnique&)
                        {
                            if (!renderer._needsPreparation())
+                           {
                                EXPECT_EQ(SlotCensus::lost(renderer), 0u)
                                    << "a renderer will not make its objects again";
+                           }
                        });
     if (mFramesToCheck == 0 || --mFramesToCheck > 0)
         return;
