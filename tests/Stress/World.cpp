@@ -325,6 +325,7 @@ void World::Registrar::particleSystemEvent(ParticleSystem* system, SparkfieldEve
     if (event.eventType != EVENT_DELETING)
         return Listener::particleSystemEvent(system, event);
 
+    world.mEnding.emplace_back(system);
     {
         const Mark deleting(world, Busy::Deleting, system);
         Listener::particleSystemEvent(system, event);
@@ -477,7 +478,9 @@ void World::forgetEntitiesOf(const Ogre::SceneManager* scene)
 
 void World::addSystem(ParticleSystem* system)
 {
-    if (holds(systems, system))
+    std::erase_if(mEnding, [](const Link<ParticleSystem>& each) { return !each; });
+    const auto isEnding = [=](const Link<ParticleSystem>& each) { return each.get() == system; };
+    if (holds(systems, system) || std::ranges::any_of(mEnding, isEnding))
         return;
 
     systems.push_back(system);

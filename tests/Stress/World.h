@@ -231,6 +231,8 @@ private:
     Registrar mRegistrar{*this};
     unsigned mNamesMade = 0;
 
+    /// Systems that have begun to tell of their end. Their other listeners may still find them in a pool.
+    std::vector<Link<ParticleSystem>> mEnding;
     std::vector<Holding> mHoldings;
     /// Until the holdings are checked.
     unsigned mFramesToCheck = 0;
