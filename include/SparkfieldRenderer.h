@@ -36,7 +36,16 @@ public:
 
     /// Whether `_prepare` has run. A renderer clears this to be prepared again in the next update.
     bool isRendererInitialised() const { return mRendererInitialised; }
-    void setRendererInitialised(bool initialised) { mRendererInitialised = initialised; }
+    void setRendererInitialised(bool initialised)
+    {
+        mRendererInitialised = initialised;
+        mPreparationRequested &= initialised; // A request made while `_prepare` runs stands.
+    }
+    /// Has the next update prepare the renderer again, which keeps all it holds until then. This only takes a note,
+    /// so it may come while OGRE walks its lists.
+    void _requestPreparation() { mPreparationRequested = true; }
+    /// Whether the next update prepares the renderer: it has not been prepared, or it asked to be again.
+    bool _needsPreparation() const { return !mRendererInitialised || mPreparationRequested; }
 
     /// Whether the technique sorts its particles back to front before they are drawn.
     bool isSorted() const { return mSorted; }
@@ -139,6 +148,7 @@ private:
 
     Ogre::String mRendererType;
     bool mRendererInitialised = false;
+    bool mPreparationRequested = false;
     bool mSorted = DEFAULT_SORTED;
     std::uint8_t mRenderQueueGroup = DEFAULT_RENDER_QUEUE_GROUP;
     std::uint8_t mTextureCoordsRows = DEFAULT_TEXTURECOORDS_ROWS;

@@ -12,7 +12,8 @@ namespace Sparkfield
 /// Shows a mesh on a child of the system's node, from the system's start or preparation until it stops. Changed
 /// settings count from the next start.
 ///
-/// The decorator takes the one listener slot of its node and of its entity, so that anyone may destroy either first.
+/// The decorator takes the one listener slot of its node and of its entity, so that anyone may destroy either first. An
+/// entity that someone else destroys while the decoration shows is made again at the next update.
 class SPARKFIELD_EXPORT SceneDecoratorExtern : public Extern, private Ogre::MovableObject::Listener
 {
 public:
@@ -42,13 +43,14 @@ public:
     void _notifyStart() override { show(); }
     void _notifyStop() override { hide(); }
     void _notifySystemAttached() override;
+    void _preProcessParticles(ParticleTechnique*, float) override;
     void _interface(ParticleTechnique*, Particle*, float) override {}
     void copyAttributesTo(Extern* externObject) override;
 
 private:
     void show();
     void hide();
-    void objectDestroyed(Ogre::MovableObject*) override { mEntity = nullptr; }
+    void objectDestroyed(Ogre::MovableObject*) override;
 
     Ogre::String mMeshName;
     Ogre::String mMaterialName = "BaseWhite";
@@ -60,6 +62,8 @@ private:
     Ogre::Entity* mEntity = nullptr;
     /// Whether the entity was put on a node since it was last hidden. Its node may be gone since.
     bool mShown = false;
+    /// Whether someone else destroyed the entity, which has not been made again yet.
+    bool mEntityLost = false;
     unsigned int mNodesMade = 0;
 };
 

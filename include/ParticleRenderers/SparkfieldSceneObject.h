@@ -9,15 +9,21 @@
 namespace Sparkfield
 {
 
+class ParticleRenderer;
+
 /// A scene node and the OGRE object on it, both made by a renderer. They are destroyed with their holder, unless OGRE
-/// or the host got there first.
+/// or the host got there first. Then the renderer that made the object asks to be prepared again, which makes it anew.
 ///
 /// The object shows while it is visible, not concealed, and still on its node. It starts out hidden.
 class SPARKFIELD_EXPORT SceneObject final : private Ogre::MovableObject::Listener
 {
 public:
     SceneObject() = default;
+    explicit SceneObject(ParticleRenderer* maker) : mMaker(maker) {}
     ~SceneObject() override { reset(); }
+
+    /// The renderer that makes the object again once someone else has destroyed it; null for none.
+    void setMaker(ParticleRenderer* maker) { mMaker = maker; }
 
     /// Destroys what is held, and takes the given node.
     void reset(Ogre::SceneNode* node = nullptr);
@@ -48,6 +54,7 @@ private:
 
     OwnedNode mNode;
     Ogre::MovableObject* mObject = nullptr;
+    ParticleRenderer* mMaker = nullptr;
     bool mObjectLost = false;
     bool mVisible = false;
     bool mConcealed = false;

@@ -36,7 +36,9 @@ private:
 /// The base of the renderers that draw through objects in the scene graph. It keeps one slot for each particle that can
 /// be drawn, hangs everything under the system's node, and hides it while the technique is not queued.
 ///
-/// Slots are made at preparation. Tearing them down removes the technique's live particles.
+/// Slots are made at preparation. Tearing them down removes the technique's live particles. When OGRE or the host
+/// destroys one of the objects, the next update prepares the renderer again: the slots are made anew, and the particles
+/// take them up.
 class SPARKFIELD_EXPORT SlotRenderer : public ParticleRenderer
 {
 public:
@@ -85,6 +87,7 @@ protected:
     Slot& addSlot(Arguments&&... arguments)
     {
         mSlots.push_back(std::make_unique<Slot>(std::forward<Arguments>(arguments)...));
+        mSlots.back()->scene.setMaker(this);
         return static_cast<Slot&>(*mFreeSlots.emplace_back(mSlots.back().get()));
     }
     const std::vector<std::unique_ptr<SceneSlot>>& getSlots() const { return mSlots; }
@@ -100,7 +103,7 @@ protected:
     void announceMoves();
 
     /// For a type that draws all its slots with one object. Their nodes then hang under this one.
-    SceneObject mShared;
+    SceneObject mShared{this};
 
 private:
     template <class Visit>

@@ -49,6 +49,7 @@ void SceneDecoratorExtern::show()
     Ogre::SceneNode* parent = system ? system->getParentSceneNode() : nullptr;
     if (mMeshName.empty() || !parent)
         return;
+    mEntityLost = false; // Tried once for each loss, so that a mesh that can no longer be loaded throws only once.
 
     // A node that is gone may have gone with its scene. Either way the entity remembers the lights of the old scene, so
     // it goes too.
@@ -79,6 +80,20 @@ void SceneDecoratorExtern::hide()
     destroyEntity();
     mNode.reset();
     mShown = false;
+    mEntityLost = false;
+}
+
+void SceneDecoratorExtern::objectDestroyed(Ogre::MovableObject*)
+{
+    // OGRE may be walking its list of entities, so the next update makes the entity again.
+    mEntity = nullptr;
+    mEntityLost = true;
+}
+
+void SceneDecoratorExtern::_preProcessParticles(ParticleTechnique*, float)
+{
+    if (mEntityLost && mShown)
+        show();
 }
 
 void SceneDecoratorExtern::copyAttributesTo(Extern* externObject)

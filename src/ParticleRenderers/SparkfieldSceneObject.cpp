@@ -1,5 +1,7 @@
 #include "ParticleRenderers/SparkfieldSceneObject.h"
 
+#include "SparkfieldRenderer.h"
+
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 
@@ -58,6 +60,10 @@ void SceneObject::objectDestroyed(Ogre::MovableObject*)
 {
     mObject = nullptr;
     mObjectLost = true;
+    // OGRE may be walking its list of this type's objects, where nothing may be made or destroyed. So the renderer
+    // only takes a note here, and makes its objects again at its next update.
+    if (mMaker)
+        mMaker->_requestPreparation();
     if (onObjectLost)
         onObjectLost();
 }

@@ -53,7 +53,7 @@ bool ParticleTechnique::isPrepared() const
            poolPrepared(ParticleType::Affector) && poolPrepared(ParticleType::Technique) &&
            (poolPrepared(ParticleType::System) || !mParentSystem || !mParentSystem->_canHoldSystems()) &&
            !mExterns.needPreparation && !mBehaviourTemplates.needPreparation && !mEmitters.needPreparation &&
-           !mAffectors.needPreparation && mHashing.isPrepared() && (!mRenderer || mRenderer->isRendererInitialised());
+           !mAffectors.needPreparation && mHashing.isPrepared() && (!mRenderer || !mRenderer->_needsPreparation());
 }
 
 void ParticleTechnique::_prepare()
@@ -105,8 +105,9 @@ void ParticleTechnique::_prepareRenderer()
     if (poolGrows && renderer->isRendererInitialised())
         renderer->_notifyParticleQuota(getVisualParticleQuota());
 
-    if (renderer == getRenderer() && !renderer->isRendererInitialised())
+    if (renderer == getRenderer() && renderer->_needsPreparation())
     {
+        renderer->setRendererInitialised(false);
         renderer->_prepare(this);
         renderer->setRendererInitialised(true);
         mRendererDimensions.reset();

@@ -39,9 +39,8 @@ protected:
 
     void buildWall()
     {
-        scene->getRootSceneNode()
-            ->createChildSceneNode(Ogre::Vector3(0, 0, -200))
-            ->attachObject(scene->createEntity("Wall"));
+        wall = scene->getRootSceneNode()->createChildSceneNode(Ogre::Vector3(0, 0, -200));
+        wall->attachObject(scene->createEntity("Wall"));
     }
 
     static std::string drawing(const std::string& lines = "", int count = 1)
@@ -78,6 +77,8 @@ protected:
         EXPECT_FALSE(scene->hasSceneNode(nodeName));
         EXPECT_FALSE(shows());
     }
+
+    Ogre::SceneNode* wall = nullptr;
 };
 
 TEST_P(SlotRendererTest, ShowsLiveParticlesOnly)
@@ -254,20 +255,25 @@ TEST_P(SlotRendererTest, SurvivesWhateverOgreDestroysFirst)
     const std::function<void()> destroyNodes = [&] { node->removeAndDestroyAllChildren(); };
     const std::function<void()> destroyDangling = [&] { manager().removeAndDestroyDanglingSceneNodes(node); };
 
+    // Objects that OGRE destroys are made again at the next update, nodes only at the next preparation. The second
+    // of each pair says whether the effect shows after that loss.
+    using Loss = std::pair<std::function<void()>, bool>;
     playAndFly(inTechnique(drawing("", 3)));
-    for (const auto& losses : std::vector<std::vector<std::function<void()>>>{
-             {destroyObjects}, {destroyNodes}, {destroyObjects, destroyDangling}, {destroyDangling, destroyObjects}})
+    for (const auto& losses : std::vector<std::vector<Loss>>{{{destroyObjects, true}},
+                                                             {{destroyNodes, false}},
+                                                             {{destroyObjects, true}, {destroyDangling, false}},
+                                                             {{destroyDangling, false}, {destroyObjects, true}}})
     {
-        for (const auto& lose : losses)
+        for (const auto& [lose, showsAfter] : losses)
         {
             lose();
-            EXPECT_FALSE(shows());
+            EXPECT_EQ(shows(), showsAfter);
         }
         particle().timeToLive = 0;
         technique()->setMaterialName("Flat");
         technique()->setRenderQueueGroup(60);
         technique()->setDefaultWidth(12);
-        EXPECT_FALSE(shows());
+        EXPECT_EQ(shows(), losses.back().second);
 
         technique()->_unprepare();
         system->start();
@@ -280,31 +286,62 @@ TEST_P(SlotRendererTest, SurvivesWhateverOgreDestroysFirst)
     step(0.1f);
 }
 
-TEST_P(SlotRendererTest, ShowsAgainOnItsNextNodeAfterTheHostDestroyedItsObjectsOrNodes)
+TEST_P(SlotRendererTest, ShowsAgainOnItsNextNodeAfterTheHostDestroyedItsNodes)
 {
+    playAndFly(inTechnique(drawing()));
+    node->removeAndDestroyAllChildren();
+    EXPECT_FALSE(shows());
+
+    system->detachFromParent();
+    node = scene->getRootSceneNode()->createChildSceneNode();
+    node->attachObject(system);
+    EXPECT_TRUE(shows());
+}
+
+TEST_P(SlotRendererTest, ShowsAgainAtItsNextUpdateWhenOgreDestroysItsObjects)
+{
+    const std::string& type = GetParam().ogreType;
     const std::vector<std::pair<std::string, std::function<void()>>> losses{
-        {"objects",
+        {"all of its type", [&] { scene->destroyAllMovableObjectsByType(type); }},
+        {"all lights", [&] { scene->destroyAllLights(); }},
+        {"all entities", [&] { scene->destroyAllEntities(); }},
+        {"one",
          [&]
          {
-             for (Ogre::MovableObject* object : objectsIn(scene, GetParam().ogreType))
+             for (Ogre::MovableObject* object : objectsIn(scene, type))
                  if (object->getParentNode() && object->getParentNode()->getName().starts_with("Sparkfield"))
-                     scene->destroyMovableObject(object);
+                     return scene->destroyMovableObject(object);
          }},
-        {"nodes", [&] { node->removeAndDestroyAllChildren(); }},
+        {"all of the scene that it visits", [&] { scene->destroyAllMovableObjects(); }},
     };
+    Ogre::SceneManager* home = engine.root().createSceneManager();
+    define(inTechnique(drawing("", 3)));
     for (const auto& [what, lose] : losses)
     {
         SCOPED_TRACE(what);
-        playAndFly(inTechnique(drawing()));
-        lose();
-        EXPECT_FALSE(shows());
+        if (what.ends_with("visits"))
+        {
+            system = manager().createParticleSystem("Visitor", "Test", home);
+            node = scene->getRootSceneNode()->createChildSceneNode();
+            node->attachObject(system);
+        }
+        else
+            create("Test");
+        system->start();
+        step(0.1f, 4);
+        ASSERT_TRUE(shows());
+        const std::size_t objects = countObjects();
+        const std::vector<VisualParticle*> flying = particles();
 
-        system->detachFromParent();
-        node = scene->getRootSceneNode()->createChildSceneNode();
-        node->attachObject(system);
+        lose();
+        if (wall->numAttachedObjects() == 0)
+            wall->attachObject(scene->createEntity("Wall"));
         EXPECT_TRUE(shows());
-        manager().destroyParticleSystem(system, scene);
+        EXPECT_EQ(countObjects(), objects);
+        EXPECT_EQ(particles(), flying);
+        manager().destroyParticleSystem(system, system->getSceneManager());
     }
+    engine.root().destroySceneManager(home);
 }
 
 TEST_P(SlotRendererTest, ShowsAgainWhenItComesBackToTheSceneThatWasClearedUnderIt)

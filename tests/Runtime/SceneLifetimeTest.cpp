@@ -306,6 +306,68 @@ TEST_F(SceneLifetimeTest, WhatAClearOfAVisitedSceneDestroysIsMadeAgainWhereTheSy
         }
 }
 
+// OGRE's other ways of destroying objects tell only each object's listener, and leave the nodes alone.
+TEST_F(SceneLifetimeTest, WhatOgreDestroysWithoutAClearIsMadeAgainAtTheNextUpdate)
+{
+    std::vector<std::pair<std::string, std::string>> effects;
+    for (const auto& [what, effect] : makers())
+        effects.emplace_back(what,
+                             section("technique", "visual_particle_quota 3\n" + effect + gun("emission_rate 10")));
+    effects.emplace_back("emitted techniques",
+                         section("technique", volley("", 2, "emits technique_particle Inner")) +
+                             section("technique Inner", "visual_particle_quota 3\n" + section("renderer Light") +
+                                                            gun("emission_rate 10")));
+
+    using Loss = std::function<void(Ogre::SceneManager*)>;
+    const std::vector<std::string> types{"BillboardChain", "Entity", "Light", "RibbonTrail"};
+    std::vector<std::pair<std::string, Loss>> losses{
+        {"destroyAllLights", [](Ogre::SceneManager* each) { each->destroyAllLights(); }},
+        {"destroyAllEntities", [](Ogre::SceneManager* each) { each->destroyAllEntities(); }},
+        {"destroyMovableObject of the first one",
+         [&](Ogre::SceneManager* each)
+         {
+             for (const std::string& type : types)
+                 if (!each->getMovableObjects(type).empty())
+                     return each->destroyMovableObject(each->getMovableObjects(type).begin()->second);
+         }},
+    };
+    for (const std::string& type : types)
+        losses.emplace_back("destroyAllMovableObjectsByType " + type,
+                            [=](Ogre::SceneManager* each) { each->destroyAllMovableObjectsByType(type); });
+
+    for (const auto& [what, body] : effects)
+        for (const bool visiting : {false, true})
+        {
+            std::vector<std::pair<std::string, Loss>> ways = losses;
+            if (visiting) // Of its own scene it would destroy the system too.
+                ways.emplace_back("destroyAllMovableObjects",
+                                  [](Ogre::SceneManager* each) { each->destroyAllMovableObjects(); });
+            for (const auto& [how, lose] : ways)
+            {
+                SCOPED_TRACE(what + (visiting ? " in a visited scene, " : " in its own scene, ") + how);
+                define(section("system Effect", body));
+                Ogre::SceneManager* home = newScene();
+                Ogre::SceneManager* visited = visiting ? newScene() : home;
+                ParticleSystem* effect = hang("Effect", "Effect", home, visited);
+                step(0.1f, 3);
+                const std::vector<Ogre::SceneManager*> scenes =
+                    visiting ? std::vector{home, visited} : std::vector{home};
+                const std::map<std::string, std::size_t> shown = census(scenes);
+                const std::size_t particles = effect->getNumberOfEmittedParticles();
+
+                lose(visited);
+                if (visiting && how != "destroyAllMovableObjects")
+                    lose(home); // Where a decoration's entity is made.
+                step(0.1f);
+                EXPECT_EQ(census(scenes), shown);
+                EXPECT_EQ(effect->getNumberOfEmittedParticles(), particles);
+                engine.root().destroySceneManager(home);
+                if (visiting)
+                    engine.root().destroySceneManager(visited);
+            }
+        }
+}
+
 TEST_F(SceneLifetimeTest, AVisitorThatAClearOfItsOwnSceneDestroysTakesAllItMadeInTheSceneItVisits)
 {
     for (const auto& [what, effect] : makers())

@@ -4,8 +4,10 @@
 
 #include <OgreCamera.h>
 #include <OgreEntity.h>
+#include <OgreRoot.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
+#include <OgreTextureManager.h>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +44,20 @@ Ogre::SceneManager* idleScene(World& w)
     return scene;
 }
 
+/// Every system of the scene is gone, and the world has heard of each. A system that is telling the world an event has
+/// told of its end too, unless that end had begun before: then the event is one that it owed, and the news of its end
+/// follows once the listeners return.
+void expectSystemsGone(World& w, const Ogre::SceneManager* scene)
+{
+    const auto isLeft = [&](const ParticleSystem* each)
+    { return !w.is(Busy::Deleting, each) && each->_getManager() == scene; };
+    for (ParticleSystem* each : w.systems)
+        if (isLeft(each) && w.is(Busy::Telling, each))
+            w.endsOwed.emplace_back(each);
+    EXPECT_TRUE(std::ranges::none_of(w.systems, [&](const ParticleSystem* each)
+                                     { return isLeft(each) && !w.is(Busy::Telling, each); }));
+}
+
 void clearScene(World& w)
 {
     Ogre::SceneManager* scene = idleScene(w);
@@ -52,19 +68,61 @@ void clearScene(World& w)
         scene->clearScene();
     }
 
-    // Every node and movable object of the scene is gone, and the world has heard of each. A system that is telling
-    // the world an event has told of its end too, unless that end had begun before the clear: then the event is one
-    // that it owed, and the news of its end follows once the listeners return.
+    // Every node of the scene is gone too.
     const auto isHere = [=](const OwnedNode& own) { return own && own->getCreator() == scene; };
     EXPECT_TRUE(std::ranges::none_of(w.nodes, isHere));
-    const auto isLeft = [&](const ParticleSystem* each)
-    { return !w.is(Busy::Deleting, each) && each->_getManager() == scene; };
-    for (ParticleSystem* each : w.systems)
-        if (isLeft(each) && w.is(Busy::Telling, each))
-            w.endsOwed.emplace_back(each);
-    EXPECT_TRUE(std::ranges::none_of(w.systems, [&](const ParticleSystem* each)
-                                     { return isLeft(each) && !w.is(Busy::Telling, each); }));
+    expectSystemsGone(w, scene);
     EXPECT_EQ(scene->getCameras().size(), cameras);
+}
+
+// OGRE destroys these without a clear, and leaves their nodes. The renderers make theirs again.
+
+void destroyRenderedType(World& w)
+{
+    Ogre::SceneManager* scene = idleScene(w);
+    const std::string type = w.oneOf(World::RENDERED_TYPES);
+    if (type == "Entity")
+        w.forgetEntitiesOf(scene);
+    w.expectObjectsMadeAgain();
+    const World::Mark clearing(w, Busy::Clearing, scene);
+    if (type == "Light" && w.oneIn(2))
+        scene->destroyAllLights();
+    else if (type == "Entity" && w.oneIn(2))
+        scene->destroyAllEntities();
+    else
+        scene->destroyAllMovableObjectsByType(type);
+}
+
+void destroyRenderedObject(World& w)
+{
+    Ogre::SceneManager* scene = idleScene(w);
+    std::vector<Ogre::MovableObject*> made;
+    for (const std::string& type : World::RENDERED_TYPES)
+        for (const auto& [name, object] : scene->getMovableObjects(type))
+            if (std::ranges::count(w.entities, object) == 0)
+                made.push_back(object);
+    Ogre::MovableObject* doomed = w.oneOf(made);
+    w.expectObjectsMadeAgain();
+    const World::Mark clearing(w, Busy::Clearing, scene);
+    scene->destroyMovableObject(doomed);
+}
+
+void emptyVisitedScene(World& w)
+{
+    Ogre::SceneManager* scene = idleScene(w);
+    const auto isVisitor = [=](const ParticleSystem* each)
+    {
+        const Ogre::SceneNode* node = each->getParentSceneNode();
+        return node && node->getCreator() == scene && each->_getManager() != scene;
+    };
+    w.require(std::ranges::any_of(w.systems, isVisitor));
+    w.forgetEntitiesOf(scene);
+    w.expectObjectsMadeAgain();
+    {
+        const World::Mark clearing(w, Busy::Clearing, scene);
+        scene->destroyAllMovableObjects();
+    }
+    expectSystemsGone(w, scene);
 }
 
 void destroyScene(World& w)
@@ -169,6 +227,30 @@ void attach(World& w, Ogre::MovableObject* object, Ogre::Entity* entity)
     const std::string& bone = w.oneOf(World::BONES);
     const Attaching attaching(w, object, entity);
     entity->attachObjectToBone(bone, object);
+}
+
+/// The depth map of soft particles moves to a new name, and leaves the host's texture alone.
+void takeDepthTextureName(World& w)
+{
+    w.require(!w.is(Busy::Drawing));
+    auto& textures = Ogre::TextureManager::getSingleton();
+    const std::string name = w.manager().getDepthTextureName();
+    w.require(!name.empty()); // Until the first soft renderer is drawn.
+    if (const Ogre::TexturePtr depth = textures.getByName(name, Ogre::RGN_DEFAULT))
+        textures.remove(depth);
+
+    switch (w.below(3))
+    {
+    case 0:
+        textures.create(name, Ogre::RGN_DEFAULT);
+        break;
+    case 1:
+        textures.createManual(name, Ogre::RGN_DEFAULT, Ogre::TEX_TYPE_2D, 4, 4, 0, Ogre::PF_BYTE_RGBA);
+        break;
+    default:
+        textures.createManual(name, Ogre::RGN_DEFAULT, Ogre::TEX_TYPE_2D, 16, 16, 0, Ogre::PF_FLOAT32_R,
+                              Ogre::TU_RENDERTARGET);
+    }
 }
 
 // Systems
@@ -526,6 +608,10 @@ std::vector<Action> allActions()
 
         {"create a scene", 2, [](World& w) { w.addScene(); }},
         {"clear a scene", 1, clearScene},
+        {"destroy what the renderers make of one type", 2, destroyRenderedType},
+        {"destroy an object that a renderer made", 2, destroyRenderedObject},
+        {"destroy every object of a scene that shows a visitor", 1, emptyVisitedScene},
+        {"make a texture under the depth map's name", 1, takeDepthTextureName},
         {"destroy a scene", 1, destroyScene},
         {"create a camera", 10, [](World& w) { w.addCamera(w.scene()); }},
         {"move a camera", 10, moveCamera},

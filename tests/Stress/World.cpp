@@ -1,5 +1,6 @@
 #include "Stress/World.h"
 
+#include "ParticleRenderers/SparkfieldChainRenderer.h"
 #include "support/AllocationCounter.h"
 #include "support/Files.h"
 #include "support/Probes.h"
@@ -43,6 +44,66 @@ struct CameraCensus : Ogre::Camera
 {
     static std::size_t listeners(Ogre::Camera& camera) { return (camera.*&CameraCensus::mListeners).size(); }
 };
+
+/// What a renderer that hangs objects in the scene holds, and what of it someone else has destroyed.
+struct SlotCensus : SlotRenderer
+{
+    static std::size_t held(SlotRenderer& renderer)
+    {
+        const auto isHeld = [](const SceneObject& scene) { return scene.getObject() != nullptr; };
+        return isHeld(renderer.*&SlotCensus::mShared) +
+               std::size_t(std::ranges::count_if((renderer.*&SlotCensus::getSlots)(),
+                                                 [&](const auto& slot) { return isHeld(slot->scene); }));
+    }
+
+    /// Whether it holds all that it makes for the capacity: one chain object, or one object for each slot. Until its
+    /// next update, it may not have seen a new quota, or the node of the entity whose bone it hangs on.
+    static bool isSettled(SlotRenderer& renderer, std::size_t capacity)
+    {
+        const std::size_t objects = held(renderer);
+        if (dynamic_cast<ChainRenderer*>(&renderer))
+            return objects == 1;
+        return objects > 0 && objects == capacity && (renderer.*&SlotCensus::getSlots)().size() == capacity;
+    }
+
+    /// Each leaves its node behind. The slots of a chain renderer have nodes alone.
+    static std::size_t lost(SlotRenderer& renderer)
+    {
+        const auto isLost = [](const SceneObject& scene) { return scene.getNode() && !scene.getObject(); };
+        if (dynamic_cast<ChainRenderer*>(&renderer))
+            return isLost(renderer.*&SlotCensus::mShared);
+        return std::size_t(std::ranges::count_if((renderer.*&SlotCensus::getSlots)(),
+                                                 [&](const auto& slot) { return isLost(slot->scene); }));
+    }
+};
+
+using RendererVisit = std::function<void(SlotRenderer&, ParticleTechnique&)>;
+
+void visitRenderers(ParticleSystem& system, const RendererVisit& visit);
+
+/// Also those of the techniques and systems that it emitted.
+void visitRenderers(ParticleTechnique& technique, const RendererVisit& visit)
+{
+    if (auto* renderer = dynamic_cast<SlotRenderer*>(technique.getRenderer()))
+        visit(*renderer, technique);
+    ParticlePool& pool = *technique._getParticlePool();
+    pool.forEachActive<ParticleTechnique>(Particle::ParticleType::Technique,
+                                          [&](ParticleTechnique& emitted) { visitRenderers(emitted, visit); });
+    pool.forEachActive<ParticleSystem>(Particle::ParticleType::System,
+                                       [&](ParticleSystem& emitted) { visitRenderers(emitted, visit); });
+}
+
+void visitRenderers(ParticleSystem& system, const RendererVisit& visit)
+{
+    for (std::size_t index = 0; index < system.getNumTechniques(); ++index)
+        visitRenderers(*system.getTechnique(index), visit);
+}
+
+bool hangsOnANode(const ParticleTechnique& technique)
+{
+    const ParticleSystem* system = technique.getParentSystem();
+    return system && system->getParentSceneNode();
+}
 
 template <class T>
 bool holds(const std::vector<T*>& list, const T* element)
@@ -176,14 +237,62 @@ void World::frame(float seconds)
         for (Ogre::Viewport* viewport : mViewports)
             if (!viewport->getCamera() || oneIn(8))
                 viewport->setCamera(camera());
-        const Mark drawing(*this, Busy::Drawing);
-        return engine.frame(seconds);
+        {
+            const Mark drawing(*this, Busy::Drawing);
+            engine.frame(seconds);
+        }
+        return checkRenderers();
     }
 
     engine.frame(seconds);
+    checkRenderers();
     Ogre::Camera* eye = camera();
     for (Ogre::Renderable* renderable : engine.queue(eye))
         inspect(*renderable, eye);
+}
+
+void World::expectObjectsMadeAgain()
+{
+    // A renderer that is to be prepared, or that has lost objects already, may hold fewer than it will.
+    mFramesToCheck = 3;
+    for (ParticleSystem* system : systems)
+        visitRenderers(*system,
+                       [&](SlotRenderer& renderer, ParticleTechnique& technique)
+                       {
+                           const std::size_t capacity = technique._getVisualCapacity();
+                           if (!renderer._needsPreparation() && SlotCensus::isSettled(renderer, capacity) &&
+                               hangsOnANode(technique))
+                               mHoldings.push_back({&renderer, &technique, capacity, SlotCensus::held(renderer)});
+                       });
+}
+
+void World::checkRenderers()
+{
+    for (ParticleSystem* system : systems)
+        visitRenderers(*system,
+                       [](SlotRenderer& renderer, ParticleTechnique&)
+                       {
+                           if (!renderer._needsPreparation())
+                           {
+                               EXPECT_EQ(SlotCensus::lost(renderer), 0u)
+                                   << "a renderer will not make its objects again";
+                           }
+                       });
+    if (mFramesToCheck == 0 || --mFramesToCheck > 0)
+        return;
+
+    // Any other change that makes a renderer anew either changes its technique's capacity or leaves it to be prepared.
+    for (const Holding& holding : std::exchange(mHoldings, {}))
+    {
+        ParticleRenderer* renderer = holding.renderer.get();
+        ParticleTechnique* technique = holding.technique.get();
+        if (renderer && technique && renderer->getParentTechnique() == technique && !renderer->_needsPreparation() &&
+            technique->_getVisualCapacity() == holding.capacity && hangsOnANode(*technique))
+        {
+            EXPECT_EQ(SlotCensus::held(static_cast<SlotRenderer&>(*renderer)), holding.objects)
+                << renderer->getRendererType() << " renderer";
+        }
+    }
 }
 
 // Listening
@@ -216,6 +325,7 @@ void World::Registrar::particleSystemEvent(ParticleSystem* system, SparkfieldEve
     if (event.eventType != EVENT_DELETING)
         return Listener::particleSystemEvent(system, event);
 
+    world.mEnding.emplace_back(system);
     {
         const Mark deleting(world, Busy::Deleting, system);
         Listener::particleSystemEvent(system, event);
@@ -327,13 +437,29 @@ void World::addCamera(Ogre::SceneManager* scene)
     const std::string cameraName = name();
     require(scene->getCameras().size() < MAX_CAMERAS && !scene->hasCamera(cameraName));
     Ogre::SceneNode* tripod = nodes.emplace_back(scene->getRootSceneNode()->createChildSceneNode()).get();
+    capNodes();
     tripod->setPosition(0, 0, oneOf({500.0f, 1500.0f}));
     tripod->attachObject(scene->createCamera(cameraName));
 }
 
 Ogre::SceneNode* World::addNode(Ogre::SceneNode* parent)
 {
-    return nodes.emplace_back(parent->createChildSceneNode(place())).get();
+    Ogre::SceneNode* made = nodes.emplace_back(parent->createChildSceneNode(place())).get();
+    capNodes();
+    return made;
+}
+
+void World::capNodes()
+{
+    nodes.remove_if([](const OwnedNode& each) { return !each; });
+    const auto isSpare = [this](const OwnedNode& each)
+    {
+        return each->numAttachedObjects() == 0 && each->numChildren() == 0 && !is(Busy::Drawing) &&
+               !is(Busy::Attaching, each.get()) && !is(Busy::Clearing, each->getCreator());
+    };
+    const auto newest = std::prev(nodes.end());
+    for (auto each = nodes.begin(); nodes.size() > MAX_HOST_NODES && each != newest;)
+        each = isSpare(*each) ? nodes.erase(each) : std::next(each);
 }
 
 void World::addEntity(Ogre::SceneManager* scene)
@@ -352,7 +478,9 @@ void World::forgetEntitiesOf(const Ogre::SceneManager* scene)
 
 void World::addSystem(ParticleSystem* system)
 {
-    if (holds(systems, system))
+    std::erase_if(mEnding, [](const Link<ParticleSystem>& each) { return !each; });
+    const auto isEnding = [=](const Link<ParticleSystem>& each) { return each.get() == system; };
+    if (holds(systems, system) || std::ranges::any_of(mEnding, isEnding))
         return;
 
     systems.push_back(system);

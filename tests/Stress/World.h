@@ -44,6 +44,11 @@ class World
 {
 public:
     static constexpr std::size_t MAX_SCENES = 2, MAX_CAMERAS = 2, MAX_NODES = 6, MAX_SYSTEMS = 5, MAX_ENTITIES = 3;
+    /// Beyond this many, a new node of the host's takes the place of its oldest empty one. Moves leave nodes behind,
+    /// and in a seed without a clear nothing else would take them away.
+    static constexpr std::size_t MAX_HOST_NODES = 16;
+    /// The types of OGRE object that the renderers make.
+    static inline const std::vector<std::string> RENDERED_TYPES{"BillboardChain", "Entity", "Light", "RibbonTrail"};
     /// The skeleton of every entity, from its root.
     static inline const std::vector<std::string> BONES{"Hip", "Spine", "Head"};
 
@@ -159,7 +164,11 @@ public:
     void forgetEntitiesOf(const Ogre::SceneManager* scene);
     /// Keeps track of the system until its last event, and listens to it.
     void addSystem(ParticleSystem* system);
+    /// Runs a frame, and then checks that every renderer has made again what OGRE destroyed of its objects.
     void frame(float seconds);
+    /// Notes what the renderers hold, before OGRE destroys some of their objects. A few frames later, each that has
+    /// been prepared since holds as many again.
+    void expectObjectsMadeAgain();
 
     /// What has been cloned or removed, and is the host's until it is added somewhere.
     template <class T>
@@ -194,8 +203,20 @@ private:
     void act();
     void hear(const std::string& what, ParticleTechnique* technique);
     void hear(const std::string& what, ParticleSystem* system, ParticleTechnique* technique, unsigned rarity);
+    /// What a renderer held when its objects were noted.
+    struct Holding
+    {
+        Link<ParticleRenderer> renderer;
+        Link<ParticleTechnique> technique;
+        std::size_t capacity;
+        std::size_t objects;
+    };
+
     void destroySpares();
     void expectNoSceneObjects();
+    /// Destroys the oldest empty nodes that OGRE is not busy with, while there are too many.
+    void capNodes();
+    void checkRenderers();
 
     std::mt19937 mRandom;
     bool mTrace;
@@ -209,6 +230,12 @@ private:
         mSpares;
     Registrar mRegistrar{*this};
     unsigned mNamesMade = 0;
+
+    /// Systems that have begun to tell of their end. Their other listeners may still find them in a pool.
+    std::vector<Link<ParticleSystem>> mEnding;
+    std::vector<Holding> mHoldings;
+    /// Until the holdings are checked.
+    unsigned mFramesToCheck = 0;
 
     unsigned mDepth = 0;
     unsigned mReactionsLeft = 0;
