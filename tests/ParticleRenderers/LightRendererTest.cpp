@@ -5,6 +5,10 @@
 #include "support/Probes.h"
 #include "support/RoundTrip.h"
 
+#include <OgreSceneManager.h>
+
+#include <utility>
+
 namespace Sparkfield::Testing
 {
 namespace
@@ -21,6 +25,24 @@ const RoundTripRows rows{
          "light_renderer_spot_outer 40",
          ""},
     }};
+
+/// Loses its first light while it is being prepared, as when a host's listener destroys it then.
+class LightRendererThatLosesALight final : public LightRenderer
+{
+public:
+    explicit LightRendererThatLosesALight(Ogre::SceneManager* scene) : mScene(scene) {}
+
+    void _prepare(ParticleTechnique* technique) override
+    {
+        LightRenderer::_prepare(technique);
+        if (std::exchange(mLoseOne, false))
+            mScene->destroyMovableObject(objectsIn<Ogre::Light>(mScene, "Light").at(0));
+    }
+
+private:
+    Ogre::SceneManager* mScene;
+    bool mLoseOne = true;
+};
 
 class LightRendererTest : public EffectTest
 {
@@ -110,6 +132,14 @@ TEST_F(LightRendererTest, FlashesAtRandomOnlyWhenAFlashIsDue)
     std::ranges::generate(periods, [&] { return flashes(4); });
     EXPECT_THAT(periods, testing::Each(testing::AnyOf("####", "....")));
     EXPECT_NEAR(std::ranges::count(periods, "####"), 50, 15);
+}
+
+TEST_F(LightRendererTest, MakesAgainALightLostWhileItWasBeingPrepared)
+{
+    playLight("");
+    technique()->setRenderer(new LightRendererThatLosesALight(scene));
+    update(0.1f, 2);
+    EXPECT_THAT(objectsIn<Ogre::Light>(scene, "Light"), testing::SizeIs(1));
 }
 
 } // namespace
