@@ -30,7 +30,7 @@ void ChainRenderer::particleExpired(ParticleTechnique*, Particle* particle)
 void ChainRenderer::makeSlots(ParticleTechnique& technique, Ogre::SceneNode* parent)
 {
     const std::size_t elements = std::min(mMaxChainElements, ELEMENT_LIMIT);
-    if (!parent || elements < 2 || technique._getVisualCapacity() == 0)
+    if (!parent || elements < MIN_MAX_ELEMENTS || technique._getVisualCapacity() == 0)
         return;
 
     mSubscription.start(&technique, this);
