@@ -2,6 +2,7 @@
 
 #include "SparkfieldExport.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace Sparkfield
@@ -18,6 +19,9 @@ public:
     ~CallScope();
     CallScope(const CallScope&) = delete;
     CallScope& operator=(const CallScope&) = delete;
+
+    /// Tells the outermost scopes apart: it changes whenever one opens.
+    static std::uint64_t _outermostNumber();
 
     /// Deletes the object: now, or when the outermost scope ends.
     template <class T>

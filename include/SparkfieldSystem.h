@@ -37,7 +37,9 @@ public:
     static constexpr float DEFAULT_FIXED_TIMEOUT = 0;
     static constexpr float DEFAULT_NON_VISIBLE_UPDATE_TIMEOUT = 0;
     static constexpr float DEFAULT_FAST_FORWARD_TIME = 0;
-    /// No start runs more fast-forward steps than this, the steps of every system updated inside it included.
+    /// No call from the host runs more fast-forward steps than this, over every system that fast-forwards inside it,
+    /// with each update of an emitted technique and each start of an emitted system inside them. OGRE's updates of one
+    /// frame count as one call.
     static constexpr std::uint32_t MAX_FAST_FORWARD_STEPS = 100000;
     /// No update runs more steps of the iteration interval than this; the whole steps past them are dropped.
     static constexpr std::uint32_t MAX_UPDATE_STEPS = 1000;
@@ -97,7 +99,8 @@ public:
     /// Every start first runs `time` seconds, in steps of `interval`. The system has to be attached by then. A time of
     /// 0 runs none. A time of more than MAX_FAST_FORWARD_STEPS intervals is cut to that many; any other time or
     /// interval that is NaN, infinite or not above 0 means no fast-forward, and is kept as `0 0`. Either hold is
-    /// logged. An emitted system that starts while any fast-forward runs runs none of its own.
+    /// logged. An emitted system that its owner emits or starts while the owner fast-forwards runs none of its own,
+    /// and a start that finds the steps of its call spent runs none either; the first such end is logged.
     void setFastForward(float time, float interval);
     float getFastForwardTime() const { return mSettings.fastForwardTime; }
     float getFastForwardInterval() const { return mSettings.fastForwardInterval; }
@@ -377,9 +380,9 @@ private:
     void play(float timeElapsed);
     /// What the last step reported; nothing when none was due.
     std::optional<Population> runSteps(float timeElapsed);
-    /// Drops the whole steps that are due past MAX_UPDATE_STEPS, and logs that the first time.
-    void dropSteps(float& due, float interval);
-    /// For a fast-forward that the bound of its start's steps ends after `done` seconds.
+    /// Drops the whole steps that are due past MAX_UPDATE_STEPS, logs that the first time, and gives the time kept.
+    double dropSteps(double due, double interval);
+    /// For a fast-forward that the bound of its call's steps ends after `done` seconds, 0 when it ran none.
     void logEndOfFastForward(float done);
     Population step(float timeElapsed);
     void runPreparation();
@@ -436,6 +439,8 @@ private:
     int mOpenCalls = 0;
     /// How often the system was stopped. A step that sees this change goes no further.
     std::uint32_t mStops = 0;
+    /// How often the system was started. A run of steps that sees this change leaves the time due to the new run.
+    std::uint32_t mStarts = 0;
     bool mStopping = false;
     bool mStepping = false;
     bool mFastForwarding = false;

@@ -11,13 +11,15 @@ namespace
 
 // Only the thread that renders comes here.
 int depth = 0;
+std::uint64_t outermost = 0;
 std::vector<std::pair<void*, void (*)(void*)>> doomed;
 
 } // namespace
 
 CallScope::CallScope()
 {
-    ++depth;
+    if (depth++ == 0)
+        ++outermost;
 }
 
 CallScope::~CallScope()
@@ -27,6 +29,11 @@ CallScope::~CallScope()
 
     for (const auto& [object, deleter] : std::exchange(doomed, {}))
         deleter(object);
+}
+
+std::uint64_t CallScope::_outermostNumber()
+{
+    return outermost;
 }
 
 void CallScope::dispose(void* object, void (*deleter)(void*))

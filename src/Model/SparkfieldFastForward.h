@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace Sparkfield
@@ -18,12 +19,21 @@ struct FastForward
     /// A time of 0 runs no step, whatever the interval, as long as that could be played.
     bool isNone() const { return time == 0 && interval >= 0 && std::isfinite(interval); }
 
-    /// Whether it is played as it is: it runs none, or finite steps above 0 for a time above 0, no more than
-    /// ParticleSystem::MAX_FAST_FORWARD_STEPS of them. `slack` widens that bound by a fraction.
-    bool isPlayable(double slack = 0) const
+    /// How many steps it runs: as many as cover the time, where a time that is a whole number of intervals as
+    /// written, such as 1000 in steps of 0.01, counts as that many although the floats are a little apart. More
+    /// than MAX_FAST_FORWARD_STEPS counts as one more than that.
+    std::uint32_t steps() const
     {
-        return isNone() || (runsSteps() && double(time) <= double(interval) * maxSteps() * (1 + slack));
+        if (!runsSteps())
+            return 0;
+        const double ratio = double(time) / double(interval);
+        const double most = maxSteps();
+        return std::uint32_t(std::min(std::ceil(ratio * (1 - WRITTEN_ROUNDING)), most + 1));
     }
+
+    /// Whether it is played as it is: it runs none, or finite steps above 0 for a time above 0, no more than
+    /// ParticleSystem::MAX_FAST_FORWARD_STEPS of them.
+    bool isPlayable() const { return isNone() || (runsSteps() && steps() <= maxSteps()); }
 
     /// What is played in its place: a time past the bound, infinity too, is cut to the bound, and whatever else
     /// cannot be played is no fast-forward at all.
@@ -38,6 +48,9 @@ struct FastForward
     }
 
 private:
+    /// Far more than a float's rounding of a time and an interval, and far less than one step in the bound of them.
+    static constexpr double WRITTEN_ROUNDING = 1e-6;
+
     static double maxSteps() { return ParticleSystem::MAX_FAST_FORWARD_STEPS; }
 
     /// False for NaN.

@@ -6,6 +6,7 @@
 #include "Model/SparkfieldLimits.h"
 #include "Model/SparkfieldScopedValue.h"
 #include "Runtime/SparkfieldSceneWatch.h"
+#include "Runtime/SparkfieldStepBudget.h"
 #include "Runtime/SparkfieldSystemLog.h"
 #include "SparkfieldOwnedNode.h"
 #include "SparkfieldSystemFactory.h"
@@ -178,13 +179,19 @@ void ParticleSystem::start()
     refreshFromTheTop(getParentNode());
     rememberPlace();
 
+    ++mStarts;
     const std::uint32_t stops = mStops;
-    mTechniques.forEach(
-        [&](ParticleTechnique& technique)
-        {
-            if (mStops == stops)
-                technique._notifyStart();
-        });
+    {
+        // The copies that live on in the pools start again here, and run no fast-forward of their own when this one
+        // is about to run.
+        const StepBudget::FastForwarding ahead(mRun.fastForwardDue);
+        mTechniques.forEach(
+            [&](ParticleTechnique& technique)
+            {
+                if (mStops == stops)
+                    technique._notifyStart();
+            });
+    }
     fastForward();
     _pushSystemEvent(EVENT_STARTED);
 }
@@ -571,6 +578,7 @@ void ParticleSystem::_initForExpiration(ParticleTechnique* technique, float time
 void ParticleSystem::_process(ParticleTechnique* technique, float timeElapsed)
 {
     Particle::_process(technique, timeElapsed);
+    StepBudget::countEmitted();
 
     const ParticleSystem* owner = technique ? technique->getParentSystem() : nullptr;
     if (getParentNode() && owner && owner->isAttached())

@@ -1,6 +1,7 @@
 #include "SparkfieldSystemController.h"
 
 #include "Model/SparkfieldScopedValue.h"
+#include "Runtime/SparkfieldStepBudget.h"
 #include "SparkfieldSystem.h"
 #include "SparkfieldSystemManager.h"
 
@@ -15,7 +16,9 @@ ParticleSystemUpdateValue::ParticleSystemUpdateValue(ParticleSystem* system) : m
 void ParticleSystemUpdateValue::setValue(float timeElapsed)
 {
     const ScopedFlag inCall(mInCall);
-    if (mSystem && Ogre::Root::getSingleton().getNextFrameNumber() != mSkippedFrame)
+    const unsigned long frame = Ogre::Root::getSingleton().getNextFrameNumber();
+    const StepBudget::Frame sharedBudget(frame);
+    if (mSystem && frame != mSkippedFrame)
         mSystem->_update(timeElapsed);
 }
 

@@ -3,8 +3,10 @@
 #include "SparkfieldSystem.h"
 
 #include "Model/SparkfieldBits.h"
+#include "Model/SparkfieldFastForward.h"
 #include "Model/SparkfieldLimits.h"
 #include "Model/SparkfieldScopedValue.h"
+#include "Runtime/SparkfieldStepBudget.h"
 #include "Runtime/SparkfieldSystemLog.h"
 #include "SparkfieldMath.h"
 
@@ -22,45 +24,6 @@ namespace
 
 /// OGRE keeps a box as centre and half size, which beyond this size lose the end near the origin to rounding.
 constexpr float LARGEST_EXACT_BOX = 1e7f;
-
-/// The steps that the fast-forward of one start may still take; nothing while none runs. A start may start other
-/// systems in turn, emitted ones and those that a listener starts, and whatever steps they take meanwhile come from
-/// these too, so that the start as a whole ends.
-std::optional<std::uint32_t> fastForwardStepsLeft;
-
-/// Holds the steps of a fast-forward while it runs, unless one that is running already holds them.
-class FastForwardSteps
-{
-public:
-    FastForwardSteps()
-    {
-        if (mOwn)
-            fastForwardStepsLeft = ParticleSystem::MAX_FAST_FORWARD_STEPS;
-    }
-    ~FastForwardSteps()
-    {
-        if (mOwn)
-            fastForwardStepsLeft.reset();
-    }
-    FastForwardSteps(const FastForwardSteps&) = delete;
-    FastForwardSteps& operator=(const FastForwardSteps&) = delete;
-
-    static bool areLeft() { return *fastForwardStepsLeft > 0; }
-
-private:
-    const bool mOwn = !fastForwardStepsLeft;
-};
-
-/// Whether a step may be taken now. While a fast-forward runs, it counts the step.
-bool mayTakeStep()
-{
-    if (!fastForwardStepsLeft) [[likely]]
-        return true;
-    if (*fastForwardStepsLeft == 0)
-        return false;
-    --*fastForwardStepsLeft;
-    return true;
-}
 
 std::uint32_t nextFrameNumber()
 {
@@ -162,38 +125,41 @@ std::optional<ParticleSystem::Population> ParticleSystem::runSteps(float timeEla
         return population;
     };
     if (!mSettings.iterationInterval.on)
-        return mayTakeStep() ? std::optional(takeStep(timeElapsed)) : std::nullopt;
+        return StepBudget::takeStep() ? std::optional(takeStep(timeElapsed)) : std::nullopt;
+
+    // The steps are counted first, as an interval may be too small to take away from the time due.
+    const double interval = mSettings.iterationInterval.seconds;
+    const double due = double(mRun.timeSinceLastUpdate) + double(timeElapsed);
+    const double whole = std::floor(due / interval);
+    const std::uint32_t steps = whole > MAX_UPDATE_STEPS ? MAX_UPDATE_STEPS : std::uint32_t(whole);
+    const double rest = whole > MAX_UPDATE_STEPS ? dropSteps(due, interval) : std::max(due - whole * interval, 0.0);
 
     std::optional<Population> population;
     const std::uint32_t stops = mStops;
-    const float interval = mSettings.iterationInterval.seconds;
-    float& due = mRun.timeSinceLastUpdate;
-    std::uint32_t steps = 0;
-    for (due += timeElapsed; due >= interval && mStops == stops && isAttached(); ++steps)
+    const std::uint32_t starts = mStarts;
+    std::uint32_t taken = 0;
+    for (; taken < steps && mStops == stops && mStarts == starts && isAttached(); ++taken)
     {
-        if (steps == MAX_UPDATE_STEPS)
-        {
-            dropSteps(due, interval);
+        if (!StepBudget::takeStep())
             break;
-        }
-        if (!mayTakeStep())
-            break;
-        const float rest = due - interval;
-        due = rest < due ? rest : 0; // An interval too small to subtract would never use the time up.
-        population = takeStep(interval);
+        population = takeStep(float(interval));
     }
+    // After a restart the time due is the new run's. Otherwise the steps not taken stay due.
+    if (mStarts == starts)
+        mRun.timeSinceLastUpdate = float(rest + double(steps - taken) * interval);
     return population;
 }
 
-void ParticleSystem::dropSteps(float& due, float interval)
+double ParticleSystem::dropSteps(double due, double interval)
 {
     // As the time left is whole steps and a part of one, the steps keep their phase.
-    const float kept = std::fmod(due, interval);
+    const double kept = std::fmod(due, interval);
     if (!std::exchange(mStepsDroppedLogged, true))
         logWarning("Sparkfield: An update of system '" + getName() + "' takes " + std::to_string(MAX_UPDATE_STEPS) +
-                   " steps of " + toText(interval) + " seconds at most; " + toText(due - kept) +
+                   " steps of " + toText(float(interval)) + " seconds at most; " +
+                   toText(float(due - kept - MAX_UPDATE_STEPS * interval)) +
                    " seconds past them are dropped. Later drops are not logged.");
-    due = kept;
+    return kept;
 }
 
 std::size_t ParticleSystem::_updateTechniques(float timeElapsed)
@@ -278,35 +244,36 @@ void ParticleSystem::fastForward()
     mFastForwardPostponed = mRun.fastForwardDue && (mStepping || mFastForwarding);
     if (mFastForwardPostponed || !std::exchange(mRun.fastForwardDue, false))
         return;
-    // A copy that an owner emits inside its fast-forward would otherwise run a fast-forward of its own, inside which
-    // its own copies would run theirs, and so on: an effect that emits itself would never start.
-    if (fastForwardStepsLeft && mPoolOwner)
+    // A copy that its owner emits or starts again while the owner fast-forwards would otherwise run a fast-forward of
+    // its own, inside which its own copies would run theirs: the steps would go to the copies, not to the effect.
+    if (StepBudget::isFastForwarding() && mPoolOwner)
         return;
 
     const Call call(*this);
-    const ScopedFlag fastForwarding(mFastForwarding);
-    const FastForwardSteps steps;
-    // The count also ends steps that the sum of the time, rounded, would let run on.
+    const std::uint32_t steps = FastForward{mSettings.fastForwardTime, mSettings.fastForwardInterval}.steps();
     const float interval = mSettings.fastForwardInterval;
-    std::uint32_t updates = 0;
-    for (float done = 0; done < mSettings.fastForwardTime && done + interval > done && updates < MAX_FAST_FORWARD_STEPS;
-         done += interval, ++updates)
+    const ScopedFlag fastForwarding(mFastForwarding);
+    const StepBudget::FastForwarding running;
+    for (std::uint32_t done = 0; done < steps; ++done)
     {
         if (mFastForwardPostponed || mRun.state == STATE_STOPPED || !isAttached())
             return;
-        if (!FastForwardSteps::areLeft())
-            return logEndOfFastForward(done);
+        if (StepBudget::isSpent())
+            return logEndOfFastForward(float(double(done) * interval));
         _update(interval);
     }
 }
 
 void ParticleSystem::logEndOfFastForward(float done)
 {
-    if (!std::exchange(mFastForwardEndLogged, true))
-        logWarning("Sparkfield: The fast-forward of system '" + getName() + "' ends after " + toText(done) +
-                   " of its " + toText(mSettings.fastForwardTime) + " seconds, at the " +
-                   std::to_string(MAX_FAST_FORWARD_STEPS) +
-                   " steps that one start may take. Later ends are not logged.");
+    if (std::exchange(mFastForwardEndLogged, true))
+        return;
+    const std::string bound = "the " + std::to_string(MAX_FAST_FORWARD_STEPS) + " steps that one call may take";
+    logWarning("Sparkfield: The fast-forward of system '" + getName() + "' " +
+               (done > 0 ? "ends after " + toText(done) + " of its " + toText(mSettings.fastForwardTime) +
+                               " seconds, at " + bound
+                         : "is not run, as " + bound + " are spent") +
+               "; the system plays on from there. Later ends are not logged.");
 }
 
 // Place

@@ -6,6 +6,7 @@
 #include "Runtime/SparkfieldDepthMap.h"
 #include "Runtime/SparkfieldManagerFactories.h"
 #include "Runtime/SparkfieldRetiredLights.h"
+#include "Runtime/SparkfieldStepBudget.h"
 #include "Runtime/SparkfieldSystemRegistry.h"
 #include "Script/SparkfieldScriptSupport.h"
 #include "SparkfieldAttachable.h"
@@ -63,6 +64,8 @@ ParticleSystemManager::ParticleSystemManager()
       mScripts(std::make_unique<ScriptSupport>()), mAliases(std::make_unique<AliasRegistry>()),
       mSystems(std::make_unique<SystemRegistry>()), mRootRegistrations(std::make_unique<RootRegistrations>())
 {
+    // A new engine counts its frames from the start again.
+    StepBudget::_reset();
     Ogre::Root::getSingleton().addFrameListener(this);
 }
 

@@ -3,6 +3,7 @@
 #include "Model/SparkfieldFloat4.h"
 #include "Model/SparkfieldLimits.h"
 #include "Model/SparkfieldPrefetch.h"
+#include "Runtime/SparkfieldStepBudget.h"
 #include "SparkfieldMath.h"
 #include "SparkfieldSystem.h"
 
@@ -379,6 +380,7 @@ void TechniquePipeline::processEmittedComponent(Particle& particle)
     else if (particle.particleType == ParticleType::Technique)
     {
         auto& emitted = static_cast<ParticleTechnique&>(particle);
+        StepBudget::countEmitted();
         if (mTechnique.mBounds.isCollecting())
             emitted._notifyUpdateBounds();
         emitted._update(mTimeElapsed);

@@ -1,4 +1,5 @@
 #include "Model/SparkfieldFastForward.h"
+#include "Runtime/SparkfieldSystemLog.h"
 #include "SparkfieldCommonProperties.h"
 #include "SparkfieldPropertyTable.h"
 #include "SparkfieldSystem.h"
@@ -20,9 +21,6 @@ Ogre::Vector2 getFastForward(const T& system)
     return {system.getFastForwardTime(), system.getFastForwardInterval()};
 }
 
-/// Written times and intervals keep six digits, which may carry a fast-forward at the bound of steps just past it.
-constexpr double WRITTEN_ROUNDING = 1e-4;
-
 /// Refuses what the system would have to hold, naming the values as the script gives them.
 bool readFastForward(T& system, const PropertyReader& in)
 {
@@ -30,7 +28,7 @@ bool readFastForward(T& system, const PropertyReader& in)
     if (!in.read(timeAndInterval))
         return false;
 
-    if (!FastForward{timeAndInterval.x, timeAndInterval.y}.isPlayable(WRITTEN_ROUNDING))
+    if (!FastForward{timeAndInterval.x, timeAndInterval.y}.isPlayable())
     {
         Ogre::String time;
         Ogre::String interval;
@@ -49,8 +47,9 @@ bool readFastForward(T& system, const PropertyReader& in)
 void writeFastForward(const T& system, const PropertyWriter& out)
 {
     const Ogre::Vector2 timeAndInterval = getFastForward(system);
+    // With all their digits, as six could carry a fast-forward at the bound of steps just past it.
     if (timeAndInterval != Ogre::Vector2(T::DEFAULT_FAST_FORWARD_TIME, 0))
-        out.write(timeAndInterval);
+        out.write(Verbatim{toText(timeAndInterval.x) + " " + toText(timeAndInterval.y)});
 }
 
 bool namesMainCamera(const T& system)

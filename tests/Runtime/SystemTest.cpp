@@ -178,6 +178,11 @@ TEST_F(SystemTest, EveryStartFastForwardsWithinTheBoundOfSteps)
         {"fast_forward inf 0.1", {nan, nan}, 0, false}, // The script is refused.
         {"fast_forward 1e39 0.1", {nan, nan}, 0, false},
         {"fast_forward 1 1e-45", {nan, nan}, 0, false},
+        // Exactly the bound as written, although the floats of the time and the step are a little apart.
+        {"fast_forward 1000 0.01", {nan, nan}, most, false},
+        {"fast_forward 1 1e-5", {nan, nan}, most, false},
+        {"fast_forward 100010 1", {nan, nan}, 0, false},
+        {"", {100010, 1}, most, true},
         {"", {inf, 0.125f}, most, true},
         {"", {3e38f, 0.125f}, most, true},
         {"", {12500, 0.125f}, most, false},
@@ -281,6 +286,136 @@ TEST_F(SystemTest, ACopyThatStartsInsideAFastForwardRunsNoneOfItsOwn)
         step(0.5f, 2);
         EXPECT_THAT(startedCopies(), Contains(testing::Ge(fastForward)));
     }
+}
+
+TEST_F(SystemTest, TheCopiesThatStartInOneFrameFastForwardFromOneBoundOfSteps)
+{
+    const int most = ParticleSystem::MAX_FAST_FORWARD_STEPS;
+    struct Case
+    {
+        /// Of each copy, in steps of 1/16 s.
+        int fastForwardSteps;
+        int owners;
+        /// How many copies run their whole fast-forward, and how many only a part of it.
+        int whole;
+        int cut;
+    };
+    const Case cases[] = {
+        {most, 1, 1, 0},
+        {most / 2, 1, 2, 0},
+        {most * 2 / 5, 1, 2, 1},
+        // OGRE's updates of one frame are one call.
+        {most / 2, 2, 2, 0},
+    };
+    for (const Case& each : cases)
+    {
+        const float time = float(each.fastForwardSteps) / 16;
+        SCOPED_TRACE(std::to_string(each.fastForwardSteps) + " steps, owners: " + std::to_string(each.owners));
+        compile(section("system Copy", "fast_forward " + std::to_string(time) + " 0.0625\n" + section("technique")));
+        define(inSystem(
+            section("technique", "emitted_system_quota 4\n" + gun("emission_rate 1000\nemits system_particle Copy"))));
+        std::vector<ParticleSystem*> owners;
+        for (int owner = 0; owner < each.owners; ++owner)
+            owners.push_back(create("Test"));
+        const int notRun = logged("' is not run, as the");
+        const int ended = logged("' ends after");
+
+        for (ParticleSystem* owner : owners)
+            owner->start();
+        step(0.5f);
+        int whole = 0;
+        int cut = 0;
+        for (ParticleSystem* owner : owners)
+            owner->getTechnique(0)->_getParticlePool()->forEachActive(
+                [&](Particle& particle)
+                {
+                    const float elapsed = static_cast<ParticleSystem&>(particle).getTimeElapsedSinceStart();
+                    whole += elapsed >= time;
+                    cut += elapsed > 1 && elapsed < time;
+                });
+        EXPECT_EQ(whole, each.whole);
+        EXPECT_EQ(cut, each.cut);
+        EXPECT_EQ(logged("' ends after"), ended + each.cut);
+        EXPECT_EQ(logged("' is not run, as the"), notRun + 4 * each.owners - each.whole - each.cut);
+
+        // The next frame has a bound of its own.
+        for (ParticleSystem* owner : owners)
+            owner->getTechnique(0)->_getParticlePool()->forEachActive([](Particle& particle)
+                                                                      { particle.timeToLive = 0; });
+        step(0.5f, 2);
+        whole = 0;
+        for (ParticleSystem* owner : owners)
+            owner->getTechnique(0)->_getParticlePool()->forEachActive(
+                [&](Particle& particle)
+                { whole += static_cast<ParticleSystem&>(particle).getTimeElapsedSinceStart() >= time; });
+        EXPECT_EQ(whole, each.whole);
+        for (ParticleSystem* owner : owners)
+            manager().destroyParticleSystem(owner, scene);
+    }
+}
+
+TEST_F(SystemTest, ARestartFastForwardsTheEffectAndTheCopiesThatLiveOnStartAfresh)
+{
+    define(inSystem(
+        "fast_forward 1 0.0625\n" +
+        section("technique", "emitted_system_quota 3\n" + burst(3, "time_to_live 100\nemits system_particle Test"))));
+    create("Test");
+    const auto copiesElapsed = [this]
+    {
+        std::vector<float> times;
+        technique()->_getParticlePool()->forEachActive(
+            [&](Particle& copy) { times.push_back(static_cast<ParticleSystem&>(copy).getTimeElapsedSinceStart()); });
+        return times;
+    };
+    system->start();
+    step(0.5f, 2);
+    ASSERT_THAT(copiesElapsed(), ElementsAre(testing::Gt(0), testing::Gt(0), testing::Gt(0)));
+
+    system->start();
+    EXPECT_FLOAT_EQ(system->getTimeElapsedSinceStart(), 1);
+    EXPECT_THAT(copiesElapsed(), ElementsAre(0, 0, 0));
+}
+
+TEST_F(SystemTest, ATechniqueEmittedInsideAFastForwardTakesFromItsBoundOfSteps)
+{
+    // Each step of the first technique updates a growing number of copies of the second, each of which emits more.
+    define(inSystem("fast_forward 1000 0.01\n" +
+                    section("technique", gun("emission_rate 100\ntime_to_live 0.2\nemits technique_particle T1")) +
+                    section("technique T1", gun("emission_rate 1000\ntime_to_live 0.2\nemits technique_particle T1"))));
+    create("Test");
+    auto* counter = new UpdateCounter;
+    technique()->addAffector(counter);
+    const int ended = logged("' ends after");
+
+    system->start();
+    EXPECT_GT(counter->updates, 0);
+    EXPECT_LT(counter->updates, ParticleSystem::MAX_FAST_FORWARD_STEPS / 10);
+    EXPECT_EQ(logged("' ends after"), ended + 1);
+}
+
+TEST_F(SystemTest, AnUpdateRunsTheBoundOfStepsForEveryFrameLengthAndInterval)
+{
+    const int most = ParticleSystem::MAX_UPDATE_STEPS;
+    for (const float interval : {1e-8f, 1e-6f, 1e-5f, 1e-3f, 0.1f, 1.0f})
+        for (const float frame : {1e-6f, 1e-3f, 1.0f / 60, 1.0f, 100.0f, 300.0f, 1000.0f})
+        {
+            SCOPED_TRACE(testing::Message() << "interval " << interval << ", frame " << frame);
+            system = nullptr;
+            create();
+            ParticleTechnique* technique = system->createTechnique();
+            auto* counter = new UpdateCounter;
+            technique->addAffector(counter);
+            system->setIterationInterval(interval);
+            system->start();
+            const int logLines = logged("Sparkfield: An update of system");
+
+            update(frame);
+            // Whole steps only, as many as are due up to the bound.
+            const double due = std::floor(double(frame) / double(interval));
+            EXPECT_EQ(counter->updates, int(std::min(due, double(most))));
+            EXPECT_EQ(logged("Sparkfield: An update of system"), logLines + int(due > most));
+            manager().destroyParticleSystem(system, scene);
+        }
 }
 
 TEST_F(SystemTest, AnUpdateTakesTheBoundOfStepsAtMostAndDropsTheWholeStepsPastIt)

@@ -76,6 +76,7 @@ TEST_F(ScriptReadingTest, ABadLineIsReportedAndChangesNothing)
         {"system", "fast_forward 1e39 0.1", {unplayable(2, "1e39 0.1")}},
         {"system", "fast_forward 1 1e-45", {unplayable(2, "1 1e-45")}},
         {"system", "fast_forward 10010 0.1", {unplayable(2, "10010 0.1")}},
+        {"system", "fast_forward 100010 1", {unplayable(2, "100010 1")}},
         {"system", "fast_forward -1 0.1", {unplayable(2, "-1 0.1")}},
         {"system", "fast_forward 1 0", {unplayable(2, "1 0")}},
         {"system", "fast_forward 0 -0.1", {unplayable(2, "0 -0.1")}},
