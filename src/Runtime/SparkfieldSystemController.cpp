@@ -11,11 +11,21 @@
 namespace Sparkfield
 {
 
+namespace
+{
+
+/// How many systems OGRE's controllers are updating now, one inside the other: 0 or 1, unless an update makes OGRE
+/// update its controllers.
+int updating = 0;
+
+} // namespace
+
 ParticleSystemUpdateValue::ParticleSystemUpdateValue(ParticleSystem* system) : mSystem(system) {}
 
 void ParticleSystemUpdateValue::setValue(float timeElapsed)
 {
     const ScopedFlag inCall(mInCall);
+    const ScopedValue during(updating, updating + 1);
     const unsigned long frame = Ogre::Root::getSingleton().getNextFrameNumber();
     const StepBudget::Frame sharedBudget(frame);
     if (mSystem && frame != mSkippedFrame)
@@ -29,10 +39,13 @@ void SystemController::create(ParticleSystem& system)
         return;
 
     auto value = std::make_shared<ParticleSystemUpdateValue>(&system);
-    // A system that is moved to another node from inside its update has had this frame's time.
-    if (mValue)
-        value->mSkippedFrame =
-            mValue->mInCall ? Ogre::Root::getSingleton().getNextFrameNumber() : mValue->mSkippedFrame;
+    // A system that is moved to another node from inside its update has had this frame's time. One that is attached
+    // while OGRE updates its controllers, as an emitted copy is, starts at the next frame: OGRE would otherwise update
+    // it in this one or not by where the controller lies in memory.
+    if (updating > 0)
+        value->mSkippedFrame = Ogre::Root::getSingleton().getNextFrameNumber();
+    else if (mValue)
+        value->mSkippedFrame = mValue->mSkippedFrame;
     mValue = value;
     mController = controllers->createFrameTimePassthroughController(Ogre::ControllerValueRealPtr(value));
 }

@@ -418,6 +418,24 @@ TEST_F(SystemTest, AnUpdateRunsTheBoundOfStepsForEveryFrameLengthAndInterval)
         }
 }
 
+TEST_F(SystemTest, ACopyPlaysFromTheFrameAfterItsEmissionWhereverOgreListsItsController)
+{
+    compile(section("system Copy", section("technique")));
+    playWith("", "emitted_system_quota 8\n" + burst(8, "emits system_particle Copy"));
+    const auto copiesElapsed = [this]
+    {
+        std::vector<float> times;
+        technique()->_getParticlePool()->forEachActive(
+            [&](Particle& copy) { times.push_back(static_cast<ParticleSystem&>(copy).getTimeElapsedSinceStart()); });
+        return times;
+    };
+
+    step(0.25f);
+    EXPECT_THAT(copiesElapsed(), testing::AllOf(testing::SizeIs(8), testing::Each(0)));
+    step(0.25f);
+    EXPECT_THAT(copiesElapsed(), testing::Each(0.25f));
+}
+
 TEST_F(SystemTest, AnUpdateTakesTheBoundOfStepsAtMostAndDropsTheWholeStepsPastIt)
 {
     const int most = ParticleSystem::MAX_UPDATE_STEPS;
