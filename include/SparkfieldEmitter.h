@@ -4,6 +4,7 @@
 #include "SparkfieldCameraDependency.h"
 #include "SparkfieldEmissionCounter.h"
 #include "SparkfieldEvent.h"
+#include "SparkfieldMath.h"
 #include "SparkfieldParticle.h"
 #include "SparkfieldTechniqueComponent.h"
 
@@ -261,11 +262,18 @@ public:
     virtual void copyParentAttributesTo(ParticleEmitter* emitter);
 
 protected:
-    /// The end of every position step.
+    /// The end of every position step. A place past the world's limit along an axis, which the sum of a far emitter's
+    /// place and its shape's offset can be, is held there; every other keeps its bits.
     static void _place(Particle& particle, const Ogre::Vector3& start)
     {
-        particle.position = particle.originalPosition = particle.latestPosition = start;
+        if (isPlaceable(start)) [[likely]]
+            particle.position = particle.originalPosition = particle.latestPosition = start;
+        else
+            _placeHeld(particle, start);
     }
+
+    /// `_place` past the world's limit. Out of line, since only such places come here.
+    [[gnu::cold, gnu::noinline]] static void _placeHeld(Particle& particle, const Ogre::Vector3& start);
 
     /// The end of every direction step.
     static void _aim(Particle& particle, const Ogre::Vector3& heading)

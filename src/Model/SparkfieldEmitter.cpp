@@ -29,6 +29,11 @@ Ogre::Vector3 ParticleEmitter::_shapeToWorld(const Ogre::Vector3& point)
     return getDerivedPosition() + _getSystemOrientation() * _scaledPoint(point);
 }
 
+void ParticleEmitter::_placeHeld(Particle& particle, const Ogre::Vector3& start)
+{
+    particle.position = particle.originalPosition = particle.latestPosition = heldWithinLimit(start);
+}
+
 Ogre::Vector3 ParticleEmitter::_scaledPoint(const Ogre::Vector3& point) const
 {
     return heldWithinLimit(mEmitterScale * point);

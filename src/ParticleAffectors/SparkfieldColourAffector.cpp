@@ -4,6 +4,7 @@
 #include "SparkfieldMath.h"
 #include "SparkfieldVisualParticle.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -23,11 +24,11 @@ Ogre::ColourValue heldWithinLimit(const Ogre::ColourValue& colour)
     return held;
 }
 
-/// The blend carried back before the first entry, held within the world's limit. An age far below 0, which a life
-/// lengthened past its length has, or a first step of the shortest length, takes it past the largest float: there a
-/// component that the step leaves as it is keeps its colour rather than becoming NaN. Out of line, since only such ages
-/// come here.
-[[gnu::cold, gnu::noinline]] Ogre::ColourValue carriedBack(const ColourAffector::ColourMap& colours, float age)
+/// The blend carried back before the first entry, as the arithmetic gives it, which may be past the world's limit or
+/// infinite. An age far below 0, which a life lengthened past its length has, or a first step of the shortest length,
+/// takes it past the largest float: there a component that the step leaves as it is keeps its colour rather than
+/// becoming NaN.
+Ogre::ColourValue blendBefore(const ColourAffector::ColourMap& colours, float age)
 {
     const auto& [firstAge, first] = *colours.begin();
     const auto next = colours.begin() + 1;
@@ -42,7 +43,39 @@ Ogre::ColourValue heldWithinLimit(const Ogre::ColourValue& colour)
     for (std::size_t component = 0; component < 4; ++component)
         if (std::isnan(blend[component]))
             blend[component] = first[component];
-    return heldWithinLimit(blend);
+    return blend;
+}
+
+/// The carried-back blend, held within the world's limit. Out of line, since only ages before the first entry come
+/// here.
+[[gnu::cold, gnu::noinline]] Ogre::ColourValue carriedBack(const ColourAffector::ColourMap& colours, float age)
+{
+    return heldWithinLimit(blendBefore(colours, age));
+}
+
+/// Gives the particle the carried-back blend times the colour that it was emitted with, and holds only the product, so
+/// that one within the world's limit is the one that the arithmetic gives even where the blend alone is past it. Where
+/// the blend overflows a float, the product is worked out in doubles, in which it is finite for every finite age. Out
+/// of line, and it stores the colour itself, so that the common path keeps its few steps.
+[[gnu::cold, gnu::noinline]] void multiplyCarriedBack(const ColourAffector::ColourMap& colours, float age,
+                                                      VisualParticle& particle)
+{
+    const Ogre::ColourValue& factor = particle.originalColour;
+    const Ogre::ColourValue blend = blendBefore(colours, age);
+    Ogre::ColourValue product = blend * factor;
+    for (std::size_t component = 0; component < 4; ++component)
+    {
+        if (std::isfinite(blend[component]))
+            continue;
+        const auto& [firstAge, first] = *colours.begin();
+        const auto& [nextAge, nextColour] = *(colours.begin() + 1);
+        const double share = (double(age) - firstAge) / (double(nextAge) - firstAge);
+        const double exact = first[component] + (double(nextColour[component]) - first[component]) * share;
+        // Only an age of minus infinity leaves it infinite; it is then held first, as the colours of `set` are.
+        const double held = std::isfinite(exact) ? exact : double(blend[component] < 0 ? -WORLD_LIMIT : WORLD_LIMIT);
+        product[component] = float(std::clamp(held * factor[component], -double(WORLD_LIMIT), double(WORLD_LIMIT)));
+    }
+    particle.colour = heldWithinLimit(product);
 }
 
 /// The table's colour at the age, within the world's limit, since the table's colours are. Only before the first entry
@@ -52,6 +85,16 @@ Ogre::ColourValue heldWithinLimit(const Ogre::ColourValue& colour)
     if (age < colours.begin()->first) [[unlikely]]
         return carriedBack(colours, age);
     return colours.valueAt(age);
+}
+
+/// `multiply`: the table's colour at the particle's age times the colour that it was emitted with, held within the
+/// world's limit after the product.
+[[gnu::always_inline]] inline void multiplyColour(const ColourAffector::ColourMap& colours, VisualParticle& particle)
+{
+    const float age = particle.calculateTimeFraction();
+    if (age < colours.begin()->first) [[unlikely]]
+        return multiplyCarriedBack(colours, age, particle);
+    particle.colour = heldWithinLimit(colours.valueAt(age) * particle.originalColour);
 }
 
 } // namespace
@@ -67,9 +110,10 @@ void ColourAffector::_affect(ParticleTechnique*, Particle* particle, float)
     if (!visual || mColours.empty())
         return;
 
-    const Ogre::ColourValue colour = colourAt(mColours, visual->calculateTimeFraction());
-    visual->colour =
-        mColourOperation == ColourOperation::Set ? colour : heldWithinLimit(colour * visual->originalColour);
+    if (mColourOperation == ColourOperation::Set)
+        visual->colour = colourAt(mColours, visual->calculateTimeFraction());
+    else
+        multiplyColour(mColours, *visual);
 }
 
 void ColourAffector::affectBlock(ParticleAffector& affector, ParticleTechnique*, ParticleBlock block, float)
@@ -85,8 +129,7 @@ void ColourAffector::affectBlock(ParticleAffector& affector, ParticleTechnique*,
             particle->colour = colourAt(colours, particle->calculateTimeFraction());
     else
         for (VisualParticle* particle : block)
-            particle->colour =
-                heldWithinLimit(colourAt(colours, particle->calculateTimeFraction()) * particle->originalColour);
+            multiplyColour(colours, *particle);
 }
 
 BlockPass ColourAffector::_getBlockPass() const

@@ -103,18 +103,17 @@ void LineEmitter::_initParticlePosition(Particle* particle)
     if (!isFinite(onLine)) [[unlikely]]
         onLine = heldPlaceOnLine(before, unit);
 
-    // Worked out as it always was, so that every place within the world's limit keeps its bits; one past it is held
-    // there, as every emitter's is.
+    // Worked out as it always was, so that every place within the world's limit keeps its bits; `_place` holds one past
+    // it there, as it does every emitter's.
     if (!deviates || mProgress.pastEnd)
-        _place(*particle, heldWithinLimit(onLine));
+        _place(*particle, onLine);
     else if (mProgress.atFirst)
         _place(*particle, getDerivedPosition());
     else
     {
         const float deviation = Ogre::Math::UnitRandom();
         const Ogre::Vector3 deviated = onLine + deviation * mScaled.maxDeviation * mSideways;
-        _place(*particle,
-               heldWithinLimit(isFinite(deviated) ? deviated : onLine + deviation * mHeld.maxDeviation * mSideways));
+        _place(*particle, isFinite(deviated) ? deviated : onLine + deviation * mHeld.maxDeviation * mSideways);
         particle->originalPosition = heldWithinLimit(onLine);
     }
     mProgress.atFirst = false;

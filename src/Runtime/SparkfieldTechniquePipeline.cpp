@@ -397,8 +397,9 @@ void TechniquePipeline::_processMotion(Particle& particle)
 /// A handler may have changed the technique's limit or scale since the walk began.
 ParticleMotion TechniquePipeline::currentMotion() const
 {
-    // A cap past the world's limit, above or below 0, would give a particle a speed that no step keeps finite. Within
-    // it, the cap over any speed above 0 is finite too: such a speed is at least 4e-23, the root of the least float.
+    // A cap past the world's limit would give a particle a speed that no step keeps finite; the setter takes none
+    // below 0. Within it, the cap over any speed above 0 is finite too: such a speed is at least 4e-23, the root of the
+    // least float.
     std::optional<float> maxVelocity = mTechnique.mSettings.maxVelocity;
     if (maxVelocity)
         *maxVelocity = heldWithinLimit(*maxVelocity);

@@ -69,6 +69,24 @@ bool useAlias(T& technique, const PropertyReader& in)
     return true;
 }
 
+/// A speed below 0 is refused, and the cap keeps its default.
+bool readMaxVelocity(T& technique, const PropertyReader& in)
+{
+    float speed = 0;
+    if (!in.read(speed))
+        return false;
+    if (speed < 0)
+        return in.refuse(0, in.getToken());
+    technique.setMaxVelocity(speed);
+    return true;
+}
+
+void writeMaxVelocity(const T& technique, const PropertyWriter& out)
+{
+    if (technique.isMaxVelocitySet())
+        out.write(technique.getMaxVelocity());
+}
+
 } // namespace
 
 const PropertyTable& CommonProperties::technique()
@@ -101,7 +119,7 @@ const PropertyTable& CommonProperties::technique()
                         T::DEFAULT_SPATIAL_HASHING_TABLE_SIZE),
         Property::value({Keyword::SpatialHashingUpdateInterval}, &T::getSpatialHashingInterval,
                         &T::setSpatialHashingInterval, &T::isSpatialHashingIntervalSet),
-        Property::value({Keyword::MaxVelocity}, &T::getMaxVelocity, &T::setMaxVelocity, &T::isMaxVelocitySet),
+        Property::custom({Keyword::MaxVelocity}, readMaxVelocity, writeMaxVelocity),
         Property::section({Keyword::CameraDependency}, readDependency, writeDependencies),
         Property::custom({Keyword::UseAlias}, useAlias),
     };

@@ -149,7 +149,7 @@ const std::pair<std::string, std::string> EXTREMES[] = {
      section("technique Masters", "renderer Billboard {\n}\n" + gun("emission_rate 30\n velocity inf") +
                                       section("emitter Slave", "master_technique_name Masters\n velocity inf"))},
     {"the largest speed at the largest time scale", "scale_time inf\n" + stream("velocity 1e15\n time_to_live 1e15")},
-    {"a slow particle under a cap on the speed far below 0", stream("velocity 1e-20", "max_velocity -3e38")},
+    {"a slow particle under a cap on the speed of 0", stream("velocity 1e-20", "max_velocity 0")},
     {"aligned particles placed from particles at the largest speed and a huge velocity scale",
      "scale_velocity 1e15\n" + placed("velocity 1e15", "affector Align", "resize true")},
     {"aligned particles placed from particles at the largest speed and time scale",

@@ -108,6 +108,7 @@ TEST_F(AppearanceAffectorsTest, ColoursAreHeldWithinTheWorldsLimit)
         std::string settings;
         float age;
         Ogre::ColourValue expected;
+        Ogre::ColourValue emitted = Ogre::ColourValue(3e38f, 3e38f, 3e38f, 3e38f);
     } cases[] = {
         // Between the largest floats, the blend itself would overflow.
         {"time_colour 0 -inf -inf -inf -inf\n time_colour 1 inf inf inf inf", 0.75f, all(0.5f * LIMIT)},
@@ -122,17 +123,36 @@ TEST_F(AppearanceAffectorsTest, ColoursAreHeldWithinTheWorldsLimit)
         {"time_colour 0 0 0 0 0\n time_colour 1 1 -1 1 0", -1e20f, Ogre::ColourValue(-LIMIT, LIMIT, -LIMIT, 0)},
         // The age is minus infinity, and the first step is longer than the largest float.
         {"time_colour -3e38 0 0 0 0\n time_colour 3e38 1 1 1 1", -3e38f, all(-LIMIT)},
+        // A multiplied colour is held after the product, not before it: carried back, the blend here is -2e15, and
+        // the product is within the limit.
+        {"colour_operation multiply\n time_colour 0.5 0 0 0 1\n time_colour 0.6 4e14 0 0 1", 0,
+         Ogre::ColourValue(-8e14f, 0, 0, 1), Ogre::ColourValue(0.4f, 0.4f, 0.4f, 1)},
+        // The same where the blend overflows a float: -1 over the smallest float, times 1e-30.
+        {"colour_operation multiply\n time_colour 0 0 0 0 0\n time_colour 1e-45 1 1 1 1", -1,
+         all(float(-1 / double(1e-45f) * double(1e-30f))), all(1e-30f)},
+        {"colour_operation multiply\n time_colour 0 0 0 0 0\n time_colour 1e-45 1 1 1 1", -1, all(0), all(0)},
     };
-    for (const auto& [settings, age, expected] : cases)
+    for (const auto& [settings, age, expected, emitted] : cases)
     {
         use("Colour", settings);
         VisualParticle subject = aged(age);
-        subject.originalColour = Ogre::ColourValue(3e38f, 3e38f, 3e38f, 3e38f);
+        subject.originalColour = emitted;
         const Ogre::ColourValue colour = affected(subject, 0.1f).colour;
         for (std::size_t component = 0; component < 4; ++component)
             EXPECT_NEAR(colour[component], expected[component], 1e-6f * std::abs(expected[component]))
                 << settings << " at " << age << ", component " << component;
     }
+}
+
+TEST_F(AppearanceAffectorsTest, AMultipliedColourWithinTheWorldsLimitIsTheBlendTimesTheEmittedColour)
+{
+    use("Colour", "time_colour 0.5 0 0 0 1\n time_colour 0.6 4e14 0 0 1\n colour_operation multiply",
+        section("emitter Point", "colour 0.4 0.4 0.4 1"));
+    update(0);
+    update(0.1f);
+    ASSERT_THAT(particles(), testing::SizeIs(1));
+    EXPECT_NEAR(particle().colour.r, -8e14f, 1e-6f * 8e14f);
+    EXPECT_EQ(particle().colour.a, 1);
 }
 
 TEST_F(AppearanceAffectorsTest, AFaultyLineOfAnAgeTableAddsNoEntry)

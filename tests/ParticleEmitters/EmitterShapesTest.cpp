@@ -171,6 +171,50 @@ TEST_F(EmitterShapesTest, WithNoPointToGiveItIdlesAndAForcedParticleStartsAtTheE
     }
 }
 
+TEST_F(EmitterShapesTest, AFarEmitterHoldsThePlaceAndNotOnlyItsPartsWithinTheWorldsLimit)
+{
+    // Under this scale the emitter's place is held at the limit, and so is the shape's offset from it. Their sum was
+    // not, and came to twice the limit.
+    constexpr float LIMIT = WORLD_LIMIT;
+    makeMesh("Shape", {{4, 0, 0}, {0, 8, 0}, {0, 0, 12}});
+    const struct
+    {
+        std::string type, settings;
+        Ogre::Vector3 expected;
+    } cases[] = {
+        {"Point", "", {LIMIT, LIMIT, LIMIT}},
+        {"Box", "box_width 8\n box_height 16\n box_depth -32", {LIMIT, LIMIT, 0}},
+        {"Circle", "radius 20\n emit_random false\n step 0.7853982", {LIMIT, LIMIT, LIMIT}},
+        {"SphereSurface", "radius 17.320508", {LIMIT, LIMIT, LIMIT}},
+        {"Line", "end 4 8 12", {LIMIT, LIMIT, LIMIT}},
+        {"Position", "add_position 9 9 9\n add_position 1 2 3", {LIMIT, LIMIT, LIMIT}},
+        {"MeshSurface", "mesh_name Shape\n mesh_surface_distribution heterogeneous_2", {LIMIT, LIMIT, LIMIT}},
+        {"Vertex", "mesh_name Shape\n number_of_iterations 2\n number_of_segments 0", {LIMIT, LIMIT, LIMIT}},
+    };
+    for (const auto& [type, settings, expected] : cases)
+    {
+        SCOPED_TRACE(type);
+        draw({0.75f});
+        playEmitter(type, settings + "\n position 1e15 1e15 1e15\n emission_rate 1");
+        system->setScale(Ogre::Vector3(3e38f));
+        update(1, 2);
+        ASSERT_THAT(particles(), testing::Not(testing::IsEmpty()));
+        EXPECT_EQ(particle().position, expected);
+        EXPECT_EQ(particle().originalPosition, expected);
+        EXPECT_EQ(particle().latestPosition, expected);
+
+        // Turned, even the emitter's place alone lies further out along an axis than the limit.
+        playEmitter(type, settings + "\n position 1e15 1e15 1e15\n emission_rate 1");
+        node->yaw(Ogre::Degree(45));
+        system->setScale(Ogre::Vector3(3e38f));
+        update(1, 2);
+        const auto isHeld = [](const VisualParticle* each)
+        { return isPlaceable(each->position) && isPlaceable(each->originalPosition); };
+        ASSERT_THAT(particles(), testing::Not(testing::IsEmpty()));
+        EXPECT_THAT(particles(), testing::Each(testing::Truly(isHeld)));
+    }
+}
+
 TEST_F(EmitterShapesTest, ExtremeValuesDoNoHarm)
 {
     makeSquareMesh("Square", 10);

@@ -2,6 +2,7 @@
 #include "support/RoundTrip.h"
 
 #include "ParticleEmitters/SparkfieldSlaveEmitter.h"
+#include "SparkfieldMath.h"
 
 #include <functional>
 #include <stdexcept>
@@ -64,6 +65,23 @@ TEST_F(SlaveEmitterTest, EmitsOneParticleWhereEachMasterStartsWithItsVelocityTur
         EXPECT_THAT(particle(index).direction, Near(-6, 0, 0));
         EXPECT_NEAR(particle(index).originalDirectionLength, 2, 1e-4f);
     }
+}
+
+TEST_F(SlaveEmitterTest, HoldsTheMastersPlaceWithinTheWorldsLimit)
+{
+    // A master that the host has placed further out than any emitter does.
+    playPair(slaveOf("Master", "emission_rate 0"));
+    update(1);
+    const std::size_t before = particles().size();
+    VisualParticle master;
+    master.position = {3e15f, -3e38f, 5};
+    static_cast<SlaveEmitter*>(technique()->getEmitter(0))->particleEmitted(technique(1), &master);
+
+    ASSERT_EQ(particles().size(), before + 1);
+    const Ogre::Vector3 held(WORLD_LIMIT, -WORLD_LIMIT, 5);
+    const auto isHeld = [&](const VisualParticle* each)
+    { return each->position == held && each->originalPosition == held && each->latestPosition == held; };
+    EXPECT_THAT(particles(), testing::Contains(testing::Truly(isHeld)));
 }
 
 TEST_F(SlaveEmitterTest, FollowsOnlyWhatItsNamesSelect)

@@ -7,6 +7,7 @@
 #include <OgreMaterialManager.h>
 
 #include <chrono>
+#include <limits>
 
 namespace Sparkfield::Testing
 {
@@ -144,9 +145,20 @@ TEST_F(TechniqueTest, CapsTheVelocityAndLeavesFrozenParticlesBe)
     update(1);
     EXPECT_THAT(xs(), ElementsAre(10, 0, 0));
 
+    // A cap below 0 is one of 0: nothing that moves turns round.
     technique()->setMaxVelocity(-1);
+    EXPECT_EQ(technique()->getMaxVelocity(), 0);
     update(1);
+    EXPECT_THAT(xs(), ElementsAre(10, 0, 0));
+    EXPECT_THAT(particle(0).direction, Near(0, 0, 0));
     EXPECT_THAT(particle(2).direction, Near(0, 0, 0));
+
+    technique()->setMaxVelocity(-std::numeric_limits<float>::infinity());
+    EXPECT_EQ(technique()->getMaxVelocity(), 0);
+    technique()->setMaxVelocity(0.5f);
+    particle(0).direction = {20, 0, 0};
+    update(1);
+    EXPECT_THAT(xs(), ElementsAre(10.5f, 0, 0));
 }
 
 TEST_F(TechniqueTest, KeepLocalMovesParticlesAndOnlyTheSystemsTurnsThem)

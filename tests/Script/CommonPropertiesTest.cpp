@@ -49,6 +49,7 @@ const RoundTripRows techniqueRows{
         {"spatial_hashing_cell_dimension 20\n spatial_hashing_cell_overlap 2\n spatial_hashtable_size 100"},
         {"spatial_hashing_update_interval 0.05"},
         {"max_velocity 9999"},
+        {"max_velocity 0"},
         {"camera_dependency default_particle_width {\n distance_threshold 500\n increase true\n }"},
         {"camera_dependency default_particle_height {\n }\n camera_dependency default_particle_depth {\n increase "
          "true\n }"},
