@@ -60,6 +60,8 @@ private:
 
     OwnedNode mNode;
     Ogre::Entity* mEntity = nullptr;
+    /// Whether the system was started or prepared since the mesh was last hidden, so that it shows on any node it gets.
+    bool mDue = false;
     /// Whether the entity was put on a node since it was last hidden. Its node may be gone since.
     bool mShown = false;
     /// Whether someone else destroyed the entity, which has not been made again yet.

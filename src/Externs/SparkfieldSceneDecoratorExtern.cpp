@@ -45,6 +45,8 @@ void SceneDecoratorExtern::destroyEntity()
 
 void SceneDecoratorExtern::show()
 {
+    // A system that hangs nowhere shows the mesh once it is put on a node.
+    mDue = true;
     const ParticleSystem* system = _getParentSystem();
     Ogre::SceneNode* parent = system ? system->getParentSceneNode() : nullptr;
     if (mMeshName.empty() || !parent)
@@ -54,7 +56,10 @@ void SceneDecoratorExtern::show()
     // A node that is gone may have gone with its scene. Either way the entity remembers the lights of the old scene, so
     // it goes too.
     if (mShown && !mNode.moveUnder(parent))
-        hide();
+    {
+        destroyEntity();
+        mNode.reset();
+    }
     createEntity();
     if (!mNode)
         mNode.reset(parent->createChildSceneNode(uniqueName("Sparkfield", this) + std::to_string(mNodesMade++)));
@@ -71,7 +76,7 @@ void SceneDecoratorExtern::show()
 void SceneDecoratorExtern::_notifySystemAttached()
 {
     const ParticleSystem* system = _getParentSystem();
-    if (mShown && !mNode.moveUnder(system ? system->getParentSceneNode() : nullptr))
+    if (mShown ? !mNode.moveUnder(system ? system->getParentSceneNode() : nullptr) : mDue)
         show();
 }
 
@@ -79,6 +84,7 @@ void SceneDecoratorExtern::hide()
 {
     destroyEntity();
     mNode.reset();
+    mDue = false;
     mShown = false;
     mEntityLost = false;
 }

@@ -9,8 +9,13 @@
 #include <OgreRoot.h>
 #include <OgreSubEntity.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <utility>
 
 namespace Sparkfield::Testing
 {
@@ -116,6 +121,68 @@ TEST_F(SceneDecoratorTest, NothingIsLeftBehindHoweverItEnds)
 
     playDecorated();
     engine.root().destroySceneManager(scene);
+}
+
+TEST_F(SceneDecoratorTest, ARunningSystemShowsItWheneverItHangsOnANode)
+{
+    // Each row begins with a stopped system on `node`, and says where the mesh is drawn in the end. A frame prepares
+    // the system, so that only a start can show the mesh afterwards.
+    enum class Place
+    {
+        Nowhere,
+        OwnNode,
+        OtherNode
+    };
+    const std::pair<std::string, Place> orders[] = {
+        {"start frame detach stop start attach", Place::OwnNode},
+        {"start frame detach stop start attach-other", Place::OtherNode},
+        {"start frame detach stop start pause attach", Place::OwnNode},
+        {"detach start pause attach", Place::OwnNode},
+        {"start frame detach attach-other", Place::OtherNode},
+        {"start frame detach stop start attach stop start", Place::OwnNode},
+        {"start frame detach stop start", Place::Nowhere},
+        {"start frame detach stop attach", Place::Nowhere},
+        {"detach start stop attach", Place::Nowhere},
+        {"start frame detach stop start attach detach", Place::Nowhere},
+    };
+    define(inTechnique(section("extern SceneDecorator", "mesh_name Altar")));
+    Ogre::SceneNode* other = scene->getRootSceneNode()->createChildSceneNode();
+    const std::map<std::string, std::function<void()>> actions = {
+        {"start", [&] { system->start(); }},
+        {"stop", [&] { system->stop(); }},
+        {"pause", [&] { system->pause(); }},
+        {"frame", [&] { step(0.1f); }},
+        {"detach", [&] { system->detachFromParent(); }},
+        {"attach", [&] { node->attachObject(system); }},
+        {"attach-other", [&] { other->attachObject(system); }},
+    };
+    for (const auto& [order, place] : orders)
+    {
+        create("Test");
+        std::istringstream words(order);
+        for (std::string word; words >> word;)
+            actions.at(word)();
+        step(0.1f);
+
+        const auto inScene = [](const Ogre::Entity* entity) { return entity->isInScene(); };
+        if (place == Place::Nowhere)
+        {
+            EXPECT_TRUE(std::ranges::none_of(entities(), inScene)) << order;
+            EXPECT_THAT(queue(), IsEmpty()) << order;
+        }
+        else
+        {
+            EXPECT_THAT(entities(), SizeIs(1)) << order;
+            for (const Ogre::Entity* entity : entities())
+            {
+                EXPECT_TRUE(entity->isInScene() && entity->isVisible()) << order;
+                EXPECT_EQ(entity->getParentSceneNode()->getParent(), place == Place::OwnNode ? node : other) << order;
+            }
+            EXPECT_THAT(queue(), SizeIs(1)) << order;
+        }
+        manager().destroyParticleSystem(system, scene);
+        EXPECT_THAT(entities(), IsEmpty()) << order;
+    }
 }
 
 TEST_F(SceneDecoratorTest, PreparingAloneShowsItAndShowingAgainRepairsIt)

@@ -1,4 +1,5 @@
 #include "support/Fixture.h"
+#include "support/MoveCounter.h"
 #include "support/Probes.h"
 
 #include "ParticleBehaviours/SparkfieldSlaveBehaviour.h"
@@ -6,7 +7,6 @@
 
 #include <OgreMaterialManager.h>
 
-#include <chrono>
 #include <limits>
 
 namespace Sparkfield::Testing
@@ -440,29 +440,31 @@ TEST_F(TechniqueTest, AComponentTakenOutIsUnpreparedWhileItStillBelongsAndTheOth
     delete affector;
 }
 
-TEST_F(TechniqueTest, AWholePoolExpiringAtOnceCostsTimeInProportion)
+TEST_F(TechniqueTest, ABurstExpiringAtOnceCostsWorkInProportion)
 {
-    // The time of the frame in which every particle dies, per particle, for a pool of the given size.
+    if (!MoveCounter::isCounting())
+        GTEST_SKIP() << "memory moves are not counted in this build";
+
+    // What the frame in which a burst dies moves in memory, per particle, for a burst of the given size ahead of as
+    // many that live on. Closing the gaps at once moves each survivor once; closing them one by one moves the rest of
+    // the list each time.
     const auto costOfDying = [this](std::size_t size)
     {
-        const std::string count = std::to_string(size);
-        playTechnique("visual_particle_quota " + count + "\n" + burst(int(size), "time_to_live 0.5\nvelocity 0"));
+        playTechnique("visual_particle_quota " + std::to_string(2 * size) + "\n" +
+                      burst(int(size), "time_to_live 0.5\nvelocity 0") + volley("survivors", 0));
         update(0.1f);
-        EXPECT_EQ(particles().size(), size);
-        const auto start = std::chrono::steady_clock::now();
+        technique()->forceEmission(technique()->getEmitter(1), unsigned(size));
+        EXPECT_EQ(particles().size(), 2 * size);
+        const MoveCounter moves;
         update(1);
-        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-        EXPECT_EQ(particles().size(), 0u);
-        return spent.count() / double(size);
+        EXPECT_EQ(particles().size(), size);
+        const double perParticle = double(moves.bytes()) / double(size);
+        EXPECT_GE(perParticle, double(sizeof(VisualParticle*))) << "each survivor moves up the list";
+        return perParticle;
     };
-    double small = 1e9;
-    double large = 1e9;
-    for (int round = 0; round < 3; ++round) // The least of a few rounds, against a busy machine.
-    {
-        small = std::min(small, costOfDying(5000));
-        large = std::min(large, costOfDying(40000));
-    }
-    EXPECT_LT(large, 4 * small) << "eight times the particles should cost eight times, not sixty-four times, as much";
+    const double small = costOfDying(5000);
+    const double large = costOfDying(40000);
+    EXPECT_LT(large, 2 * small) << "eight times the particles should cost eight times, not sixty-four times, as much";
 }
 
 } // namespace
