@@ -81,6 +81,9 @@ protected:
 
     /// The prefix followed by the renderer's address, and by the index of a slot when one is given.
     Ogre::String makeName(const Ogre::String& prefix, std::optional<std::size_t> index = {}) const;
+    /// The same, followed by `_1`, `_2`, ... when an object of the type holds it in the scene.
+    Ogre::String makeObjectName(const Ogre::SceneManager& scene, const Ogre::String& type, const Ogre::String& prefix,
+                                std::optional<std::size_t> index = {}) const;
     Ogre::SceneNode* makeNode(Ogre::SceneNode& parent, std::optional<std::size_t> index = {}) const;
 
     template <class Slot, class... Arguments>

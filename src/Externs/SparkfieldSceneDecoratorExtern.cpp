@@ -28,7 +28,9 @@ void SceneDecoratorExtern::createEntity()
         return;
 
     const Ogre::String& anyGroup = Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME;
-    mEntity = scene->createEntity(uniqueName(mMeshName, this), mMeshName, anyGroup);
+    const Ogre::String name =
+        freeObjectName(*scene, Ogre::EntityFactory::FACTORY_TYPE_NAME, uniqueName(mMeshName, this));
+    mEntity = scene->createEntity(name, mMeshName, anyGroup);
     mEntity->setListener(this);
     if (mMaterialNameSet)
         mEntity->setMaterialName(mMaterialName, anyGroup);

@@ -4,11 +4,12 @@
 
 #include <locale>
 #include <sstream>
+#include <string>
 
 namespace Sparkfield
 {
 
-/// The prefix followed by an address: a name that no other living object has.
+/// The prefix followed by an address: a name that no other living object of the library has.
 inline Ogre::String uniqueName(const Ogre::String& prefix, const void* owner)
 {
     std::ostringstream name;
@@ -16,5 +17,20 @@ inline Ogre::String uniqueName(const Ogre::String& prefix, const void* owner)
     name << prefix << owner;
     return name.str();
 }
+
+/// The name, or else the first of `name_1`, `name_2`, ... that is not taken. A host may have taken a name of the
+/// library's, and that object stays the host's.
+template <class IsTaken>
+Ogre::String firstFreeName(const Ogre::String& name, IsTaken isTaken)
+{
+    Ogre::String candidate = name;
+    for (unsigned number = 1; isTaken(candidate); ++number)
+        candidate = name + "_" + std::to_string(number);
+    return candidate;
+}
+
+/// The first free name for an object of that type in the scene. OGRE throws when it is asked to make one under a name
+/// that an object of the type holds there.
+Ogre::String freeObjectName(const Ogre::SceneManager& scene, const Ogre::String& type, const Ogre::String& name);
 
 } // namespace Sparkfield

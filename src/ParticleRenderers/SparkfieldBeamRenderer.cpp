@@ -47,7 +47,8 @@ void BeamRenderer::setUseVertexColours(bool use)
 
 Ogre::BillboardChain* BeamRenderer::createChains(Ogre::SceneManager& sceneManager)
 {
-    return sceneManager.createBillboardChain(makeName("Beam"));
+    return sceneManager.createBillboardChain(
+        makeObjectName(sceneManager, Ogre::BillboardChainFactory::FACTORY_TYPE_NAME, "Beam"));
 }
 
 void BeamRenderer::makeChainSlots(ParticleTechnique& technique)

@@ -48,7 +48,9 @@ void EntityRenderer::makeSlots(ParticleTechnique& technique, Ogre::SceneNode* pa
     for (std::size_t index = 0; parent && index < technique._getVisualCapacity(); ++index)
     {
         auto& slot = addSlot<EntityRendererVisualData>(makeNode(*parent, index));
-        slot.scene.attach(parent->getCreator()->createEntity(makeName(mMeshName, index), mesh));
+        Ogre::SceneManager& scene = *parent->getCreator();
+        const Ogre::String name = makeObjectName(scene, Ogre::EntityFactory::FACTORY_TYPE_NAME, mMeshName, index);
+        slot.scene.attach(scene.createEntity(name, mesh));
     }
 }
 

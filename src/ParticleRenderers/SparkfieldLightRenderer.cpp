@@ -25,7 +25,8 @@ void LightRenderer::makeSlots(ParticleTechnique& technique, Ogre::SceneNode* par
     for (std::size_t index = 0; parent && index < technique._getVisualCapacity(); ++index)
     {
         auto& slot = addSlot<LightRendererVisualData>(makeNode(*parent, index));
-        slot.scene.attach(parent->getCreator()->createLight(makeName("", index)));
+        Ogre::SceneManager& scene = *parent->getCreator();
+        slot.scene.attach(scene.createLight(makeObjectName(scene, Ogre::LightFactory::FACTORY_TYPE_NAME, "", index)));
         configure(*slot.getLight());
     }
 }

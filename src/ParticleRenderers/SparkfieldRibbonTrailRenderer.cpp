@@ -117,7 +117,8 @@ Ogre::RibbonTrail* RibbonTrailRenderer::getTrail() const
 
 Ogre::BillboardChain* RibbonTrailRenderer::createChains(Ogre::SceneManager& sceneManager)
 {
-    return sceneManager.createRibbonTrail(makeName("RibbonTrail"));
+    return sceneManager.createRibbonTrail(
+        makeObjectName(sceneManager, Ogre::RibbonTrailFactory::FACTORY_TYPE_NAME, "RibbonTrail"));
 }
 
 void RibbonTrailRenderer::makeChainSlots(ParticleTechnique& technique)

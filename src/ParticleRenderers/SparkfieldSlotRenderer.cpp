@@ -63,6 +63,12 @@ Ogre::String SlotRenderer::makeName(const Ogre::String& prefix, std::optional<st
     return uniqueName(prefix, this) + (index ? std::to_string(*index) : "");
 }
 
+Ogre::String SlotRenderer::makeObjectName(const Ogre::SceneManager& scene, const Ogre::String& type,
+                                          const Ogre::String& prefix, std::optional<std::size_t> index) const
+{
+    return freeObjectName(scene, type, makeName(prefix, index));
+}
+
 Ogre::SceneNode* SlotRenderer::makeNode(Ogre::SceneNode& parent, std::optional<std::size_t> index) const
 {
     return parent.createChildSceneNode(makeName("Sparkfield", index));

@@ -146,17 +146,16 @@ Ogre::TexturePtr DepthMap::findOwnTexture()
     if (mTexture && textures.getByName(mTextureName, Ogre::RGN_AUTODETECT) == mTexture)
         return mTexture;
 
-    // Nothing is asked of a texture that is not the library's: on GL, even its buffer's render target may abort.
-    const Ogre::String prefix = resourceName("DepthTexture");
-    for (unsigned number = 0;; ++number)
-    {
-        mTextureName = number == 0 ? prefix : prefix + "_" + std::to_string(number);
-        Ogre::TexturePtr found = textures.getByName(mTextureName, Ogre::RGN_AUTODETECT);
-        if (!found)
-            return nullptr;
-        if (isOwnTexture(*found))
-            return found;
-    }
+    // The first name that no texture of the host's holds. Nothing is asked of a texture that is not the library's: on
+    // GL, even its buffer's render target may abort.
+    Ogre::TexturePtr found;
+    mTextureName = firstFreeName(resourceName("DepthTexture"),
+                                 [&](const Ogre::String& name)
+                                 {
+                                     found = textures.getByName(name, Ogre::RGN_AUTODETECT);
+                                     return found && !isOwnTexture(*found);
+                                 });
+    return found;
 }
 
 void DepthMap::prepareMaterial()

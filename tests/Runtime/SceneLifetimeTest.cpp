@@ -5,6 +5,7 @@
 #include <OgreRoot.h>
 
 #include <map>
+#include <tuple>
 
 namespace Sparkfield::Testing
 {
@@ -365,6 +366,59 @@ TEST_F(SceneLifetimeTest, WhatOgreDestroysWithoutAClearIsMadeAgainAtTheNextUpdat
                 if (visiting)
                     engine.root().destroySceneManager(visited);
             }
+        }
+}
+
+// A host may make objects under the names of the library's once they are gone, as a reload of a level may: the
+// library's come back under other names, and the host's stay its own.
+TEST_F(SceneLifetimeTest, AnObjectThatTheHostMakesUnderANameThatTheLibraryUsedStaysTheHosts)
+{
+    using Release = std::function<void(ParticleSystem*, Ogre::SceneManager*)>;
+    const std::vector<std::pair<std::string, Release>> releases{
+        {"OGRE has destroyed them",
+         [](ParticleSystem*, Ogre::SceneManager* home)
+         {
+             for (const char* type : {"BillboardChain", "Entity", "Light", "RibbonTrail"})
+                 home->destroyAllMovableObjectsByType(type);
+         }},
+        {"the library has given them up, to make them again",
+         [](ParticleSystem* effect, Ogre::SceneManager*) { effect->getTechnique(0)->_unprepare(); }},
+    };
+    const Ogre::NameValuePairList mesh{{"mesh", "Square.mesh"}};
+    for (const auto& [what, body] : makers())
+        for (const auto& [when, release] : releases)
+        {
+            if (what == "emitted systems" && when != releases.front().first)
+                continue; // Unprepared, they are gone, and their volley does not come again.
+            SCOPED_TRACE(what + ", taken once " + when);
+            define(section("system Effect",
+                           section("technique", "visual_particle_quota 3\n" + body + gun("emission_rate 10"))));
+            Ogre::SceneManager* home = newScene();
+            ParticleSystem* effect = hang("Effect", "Effect", home, home);
+            step(0.1f, 3);
+            std::map<std::string, std::size_t> expected = census({home});
+            std::vector<std::tuple<std::string, std::string, Ogre::MovableObject*>> taken;
+            for (const char* type : {"BillboardChain", "Entity", "Light", "RibbonTrail"})
+                for (const auto& [name, object] : home->getMovableObjects(type))
+                    taken.emplace_back(type, name, nullptr);
+            ASSERT_FALSE(taken.empty());
+
+            release(effect, home);
+            for (auto& [type, name, object] : taken)
+            {
+                object = home->createMovableObject(name, type, &mesh);
+                home->getRootSceneNode()->createChildSceneNode()->attachObject(object);
+                ++expected[type];
+            }
+            EXPECT_NO_THROW(step(0.1f, 3));
+            EXPECT_EQ(census({home}), expected);
+            for (const auto& [type, name, object] : taken)
+            {
+                ASSERT_TRUE(home->hasMovableObject(name, type)) << name;
+                EXPECT_EQ(home->getMovableObject(name, type), object) << name;
+            }
+            EXPECT_GT(effect->getNumberOfEmittedParticles(), 0u);
+            engine.root().destroySceneManager(home);
         }
 }
 

@@ -58,11 +58,19 @@ void expectSystemsGone(World& w, const Ogre::SceneManager* scene)
                                      { return isLeft(each) && !w.is(Busy::Telling, each); }));
 }
 
+/// As a host that loads a level again may: it makes objects of its own under the names that it listed before.
+void maybeTakeNames(World& w, Ogre::SceneManager* scene)
+{
+    if (w.oneIn(2))
+        w.takeNames(scene, true);
+}
+
 void clearScene(World& w)
 {
     Ogre::SceneManager* scene = idleScene(w);
     const std::size_t cameras = scene->getCameras().size();
-    w.forgetEntitiesOf(scene);
+    w.noteNames(scene);
+    w.forgetObjectsOf(scene);
     {
         const World::Mark clearing(w, Busy::Clearing, scene);
         scene->clearScene();
@@ -73,6 +81,7 @@ void clearScene(World& w)
     EXPECT_TRUE(std::ranges::none_of(w.nodes, isHere));
     expectSystemsGone(w, scene);
     EXPECT_EQ(scene->getCameras().size(), cameras);
+    maybeTakeNames(w, scene);
 }
 
 // OGRE destroys these without a clear, and leaves their nodes. The renderers make theirs again.
@@ -81,16 +90,19 @@ void destroyRenderedType(World& w)
 {
     Ogre::SceneManager* scene = idleScene(w);
     const std::string type = w.oneOf(World::RENDERED_TYPES);
-    if (type == "Entity")
-        w.forgetEntitiesOf(scene);
+    w.noteNames(scene, type);
+    w.forgetObjectsOf(scene, type);
     w.expectObjectsMadeAgain();
-    const World::Mark clearing(w, Busy::Clearing, scene);
-    if (type == "Light" && w.oneIn(2))
-        scene->destroyAllLights();
-    else if (type == "Entity" && w.oneIn(2))
-        scene->destroyAllEntities();
-    else
-        scene->destroyAllMovableObjectsByType(type);
+    {
+        const World::Mark clearing(w, Busy::Clearing, scene);
+        if (type == "Light" && w.oneIn(2))
+            scene->destroyAllLights();
+        else if (type == "Entity" && w.oneIn(2))
+            scene->destroyAllEntities();
+        else
+            scene->destroyAllMovableObjectsByType(type);
+    }
+    maybeTakeNames(w, scene);
 }
 
 void destroyRenderedObject(World& w)
@@ -99,12 +111,32 @@ void destroyRenderedObject(World& w)
     std::vector<Ogre::MovableObject*> made;
     for (const std::string& type : World::RENDERED_TYPES)
         for (const auto& [name, object] : scene->getMovableObjects(type))
-            if (std::ranges::count(w.entities, object) == 0)
+            if (!w.isHosts(object))
                 made.push_back(object);
     Ogre::MovableObject* doomed = w.oneOf(made);
+    w.noteName(*doomed);
     w.expectObjectsMadeAgain();
+    {
+        const World::Mark clearing(w, Busy::Clearing, scene);
+        scene->destroyMovableObject(doomed);
+    }
+    maybeTakeNames(w, scene);
+}
+
+void destroyNamesake(World& w)
+{
+    Ogre::SceneManager* scene = idleScene(w);
+    std::vector<World::Namesake*> here;
+    for (World::Namesake& each : w.namesakes)
+        if (each.scene == scene && each.object)
+            here.push_back(&each);
+    World::Namesake* doomed = w.oneOf(here);
+    Ogre::MovableObject* object = doomed->object;
+    w.require(!object->getParentNode() || !w.is(Busy::Attaching, object->getParentNode()));
+    object->setListener(nullptr);
+    w.namesakes.remove_if([=](const World::Namesake& each) { return &each == doomed; });
     const World::Mark clearing(w, Busy::Clearing, scene);
-    scene->destroyMovableObject(doomed);
+    scene->destroyMovableObject(object);
 }
 
 void emptyVisitedScene(World& w)
@@ -116,19 +148,21 @@ void emptyVisitedScene(World& w)
         return node && node->getCreator() == scene && each->_getManager() != scene;
     };
     w.require(std::ranges::any_of(w.systems, isVisitor));
-    w.forgetEntitiesOf(scene);
+    w.noteNames(scene);
+    w.forgetObjectsOf(scene);
     w.expectObjectsMadeAgain();
     {
         const World::Mark clearing(w, Busy::Clearing, scene);
         scene->destroyAllMovableObjects();
     }
     expectSystemsGone(w, scene);
+    maybeTakeNames(w, scene);
 }
 
 void destroyScene(World& w)
 {
     Ogre::SceneManager* scene = idleScene(w);
-    w.forgetEntitiesOf(scene);
+    w.forgetObjectsOf(scene);
     const World::Mark clearing(w, Busy::Clearing, scene);
     std::erase(w.scenes, scene);
     w.engine.root().destroySceneManager(scene);
@@ -611,6 +645,9 @@ std::vector<Action> allActions()
         {"destroy what the renderers make of one type", 2, destroyRenderedType},
         {"destroy an object that a renderer made", 2, destroyRenderedObject},
         {"destroy every object of a scene that shows a visitor", 1, emptyVisitedScene},
+        {"make objects under the names of those that OGRE destroyed", 3,
+         [](World& w) { w.takeNames(w.scene(), w.oneIn(2)); }},
+        {"destroy an object made under such a name", 1, destroyNamesake},
         {"make a texture under the depth map's name", 1, takeDepthTextureName},
         {"destroy a scene", 1, destroyScene},
         {"create a camera", 10, [](World& w) { w.addCamera(w.scene()); }},

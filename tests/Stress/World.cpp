@@ -105,8 +105,8 @@ bool hangsOnANode(const ParticleTechnique& technique)
     return system && system->getParentSceneNode();
 }
 
-template <class T>
-bool holds(const std::vector<T*>& list, const T* element)
+template <class T, class Element>
+bool holds(const std::vector<T>& list, const Element& element)
 {
     return std::ranges::find(list, element) != list.end();
 }
@@ -198,7 +198,10 @@ World::~World()
     if (ParticleSystemManager::getSingletonPtr())
         destroySpares();
 
-    // The scenes go with the root.
+    // The scenes go with the root, and with them the host's objects.
+    for (const Namesake& each : namesakes)
+        if (each.object)
+            each.object->setListener(nullptr);
     for (OwnedNode& node : nodes)
         node.reset();
 }
@@ -268,6 +271,7 @@ void World::expectObjectsMadeAgain()
 
 void World::checkRenderers()
 {
+    checkNamesakes();
     for (ParticleSystem* system : systems)
         visitRenderers(*system,
                        [](SlotRenderer& renderer, ParticleTechnique&)
@@ -471,9 +475,86 @@ void World::addEntity(Ogre::SceneManager* scene)
         addNode(scene->getRootSceneNode())->attachObject(made);
 }
 
-void World::forgetEntitiesOf(const Ogre::SceneManager* scene)
+void World::forgetObjectsOf(const Ogre::SceneManager* scene, const std::string& type)
 {
-    std::erase_if(entities, [=](const Ogre::Entity* each) { return each->_getManager() == scene; });
+    if (type.empty() || type == Ogre::EntityFactory::FACTORY_TYPE_NAME)
+        std::erase_if(entities, [=](const Ogre::Entity* each) { return each->_getManager() == scene; });
+    namesakes.remove_if(
+        [&](Namesake& each)
+        {
+            const bool goes = each.scene == scene && (type.empty() || each.type == type);
+            if (goes && each.object)
+                each.object->setListener(nullptr);
+            return goes;
+        });
+}
+
+// Names that the library's objects had
+
+void World::noteNames(Ogre::SceneManager* scene, const std::string& type)
+{
+    for (const std::string& each : type.empty() ? RENDERED_TYPES : std::vector{type})
+        for (const auto& [name, object] : scene->getMovableObjects(each))
+            if (!isHosts(object))
+                noteName(*object);
+}
+
+void World::noteName(const Ogre::MovableObject& object)
+{
+    // Enough for a few clears; a scene that is gone may leave some behind, and a new one at its address may take them.
+    constexpr std::size_t KEPT = 32;
+    mLostNames.emplace_back(object._getManager(), object.getMovableType(), object.getName());
+    if (mLostNames.size() > KEPT)
+        mLostNames.erase(mLostNames.begin());
+}
+
+void World::takeNames(Ogre::SceneManager* scene, bool all)
+{
+    std::vector<std::pair<std::string, std::string>> free;
+    for (const auto& [where, type, name] : mLostNames)
+        if (where == scene && !scene->hasMovableObject(name, type) && !holds(free, std::pair(type, name)))
+            free.emplace_back(type, name);
+    require(!free.empty() && namesakes.size() < MAX_NAMESAKES);
+    if (!all)
+        free = {oneOf(free)};
+
+    static const Ogre::NameValuePairList mesh{{"mesh", "Square.mesh"}};
+    for (const auto& [type, name] : free)
+    {
+        if (namesakes.size() == MAX_NAMESAKES)
+            return;
+        Namesake& made = namesakes.emplace_back();
+        made.scene = scene;
+        made.type = type;
+        made.name = name;
+        made.object = scene->createMovableObject(name, type, &mesh);
+        made.object->setListener(&made);
+        if (oneIn(2))
+            addNode(scene->getRootSceneNode())->attachObject(made.object);
+    }
+}
+
+bool World::isHosts(const Ogre::MovableObject* object) const
+{
+    return std::ranges::count(entities, object) > 0 ||
+           std::ranges::any_of(namesakes, [=](const Namesake& each) { return each.object == object; });
+}
+
+void World::Namesake::objectDestroyed(Ogre::MovableObject*)
+{
+    ADD_FAILURE() << "the library destroyed the host's " << type << " " << name;
+    object = nullptr;
+}
+
+void World::checkNamesakes()
+{
+    for (const Namesake& each : namesakes)
+        if (each.object)
+        {
+            EXPECT_TRUE(each.scene->hasMovableObject(each.name, each.type) &&
+                        each.scene->getMovableObject(each.name, each.type) == each.object)
+                << "the host's " << each.type << " " << each.name << " is no longer listed under its name";
+        }
 }
 
 void World::addSystem(ParticleSystem* system)
@@ -536,13 +617,17 @@ void World::expectNoSceneObjects()
     {
         const auto isHere = [=](const OwnedNode& own) { return own && own->getCreator() == each; };
         EXPECT_EQ(SceneCensus::nodes(*each), std::size_t(std::ranges::count_if(nodes, isHere)));
-        const auto isOwn = [=](const Ogre::Entity* entity) { return entity->_getManager() == each; };
+        std::size_t objects = 0;
         for (const auto& [typeName, factory] : engine.root().getMovableObjectFactories())
-        {
-            const auto hostsOwn =
-                typeName == Ogre::EntityFactory::FACTORY_TYPE_NAME ? std::ranges::count_if(entities, isOwn) : 0;
-            EXPECT_EQ(each->getMovableObjects(typeName).size(), std::size_t(hostsOwn)) << typeName;
-        }
+            for (const auto& [name, object] : each->getMovableObjects(typeName))
+            {
+                ++objects;
+                EXPECT_TRUE(isHosts(object)) << typeName << " " << name;
+            }
+        const auto isOwn = [=](const Ogre::Entity* entity) { return entity->_getManager() == each; };
+        const auto isNamesake = [=](const Namesake& namesake) { return namesake.object && namesake.scene == each; };
+        EXPECT_EQ(objects,
+                  std::size_t(std::ranges::count_if(entities, isOwn) + std::ranges::count_if(namesakes, isNamesake)));
     }
 }
 

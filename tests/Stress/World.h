@@ -43,7 +43,8 @@ struct NothingToPick
 class World
 {
 public:
-    static constexpr std::size_t MAX_SCENES = 2, MAX_CAMERAS = 2, MAX_NODES = 6, MAX_SYSTEMS = 5, MAX_ENTITIES = 3;
+    static constexpr std::size_t MAX_SCENES = 2, MAX_CAMERAS = 2, MAX_NODES = 6, MAX_SYSTEMS = 5, MAX_ENTITIES = 3,
+                                 MAX_NAMESAKES = 8;
     /// Beyond this many, a new node of the host's takes the place of its oldest empty one. Moves leave nodes behind,
     /// and in a seed without a clear nothing else would take them away.
     static constexpr std::size_t MAX_HOST_NODES = 16;
@@ -159,9 +160,17 @@ public:
     Ogre::SceneNode* addNode(Ogre::SceneNode* parent);
     /// On a new node of its scene, or now and then on none.
     void addEntity(Ogre::SceneManager* scene);
-    /// Before OGRE clears or destroys a scene: the entities that go with it. Its nodes and systems take care of
-    /// themselves, and its cameras stay.
-    void forgetEntitiesOf(const Ogre::SceneManager* scene);
+    /// Before OGRE clears or destroys a scene, or destroys every object of a type in it: the host's objects that go
+    /// with it, of that type or of any. Its nodes and systems take care of themselves, and its cameras stay.
+    void forgetObjectsOf(const Ogre::SceneManager* scene, const std::string& type = "");
+    /// Notes the names of the objects of that type, or of every type that the renderers make, that are not the host's,
+    /// before OGRE destroys them.
+    void noteNames(Ogre::SceneManager* scene, const std::string& type = "");
+    void noteName(const Ogre::MovableObject& object);
+    /// Makes objects of the host's under noted names that nothing holds now: one of them, or all in the scene.
+    void takeNames(Ogre::SceneManager* scene, bool all);
+    /// Whether the host made the object, as an entity of its own or under a noted name.
+    bool isHosts(const Ogre::MovableObject* object) const;
     /// Keeps track of the system until its last event, and listens to it.
     void addSystem(ParticleSystem* system);
     /// Runs a frame, and then checks that every renderer has made again what OGRE destroyed of its objects.
@@ -169,6 +178,17 @@ public:
     /// Notes what the renderers hold, before OGRE destroys some of their objects. A few frames later, each that has
     /// been prepared since holds as many again.
     void expectObjectsMadeAgain();
+
+    /// An object that the host made under a name that one of the library's had. The library must leave it alone.
+    struct Namesake : Ogre::MovableObject::Listener
+    {
+        Ogre::SceneManager* scene;
+        std::string type;
+        std::string name;
+        Ogre::MovableObject* object;
+
+        void objectDestroyed(Ogre::MovableObject*) override;
+    };
 
     /// What has been cloned or removed, and is the host's until it is added somewhere.
     template <class T>
@@ -182,6 +202,8 @@ public:
     std::list<OwnedNode> nodes;
     std::vector<ParticleSystem*> systems;
     std::vector<Ogre::Entity*> entities;
+    /// Each is its object's listener, so it stays where it is.
+    std::list<Namesake> namesakes;
     std::array<std::unique_ptr<Listener>, 2> listeners;
     /// Systems whose end began before a clear of their scene, and which tell of it when the listeners return. The
     /// world must have forgotten each by the end of the action.
@@ -217,6 +239,7 @@ private:
     /// Destroys the oldest empty nodes that OGRE is not busy with, while there are too many.
     void capNodes();
     void checkRenderers();
+    void checkNamesakes();
 
     std::mt19937 mRandom;
     bool mTrace;
@@ -234,6 +257,8 @@ private:
     /// Systems that have begun to tell of their end. Their other listeners may still find them in a pool.
     std::vector<Link<ParticleSystem>> mEnding;
     std::vector<Holding> mHoldings;
+    /// The names of the library's objects that OGRE destroyed, by scene and type, the latest last.
+    std::vector<std::tuple<const Ogre::SceneManager*, std::string, std::string>> mLostNames;
     /// Until the holdings are checked.
     unsigned mFramesToCheck = 0;
 
