@@ -38,8 +38,8 @@ public:
     static constexpr float DEFAULT_NON_VISIBLE_UPDATE_TIMEOUT = 0;
     static constexpr float DEFAULT_FAST_FORWARD_TIME = 0;
     /// No call from the host runs more fast-forward steps than this, over every system that fast-forwards inside it,
-    /// with each update of an emitted technique and each start of an emitted system inside them. OGRE's updates of one
-    /// frame count as one call.
+    /// with each update of a technique or system emitted as a particle inside them. OGRE's updates of one frame count
+    /// as one call.
     static constexpr std::uint32_t MAX_FAST_FORWARD_STEPS = 100000;
     /// No update runs more steps of the iteration interval than this; the whole steps past them are dropped.
     static constexpr std::uint32_t MAX_UPDATE_STEPS = 1000;
@@ -382,6 +382,8 @@ private:
     std::optional<Population> runSteps(float timeElapsed);
     /// Drops the whole steps that are due past MAX_UPDATE_STEPS, logs that the first time, and gives the time kept.
     double dropSteps(double due, double interval);
+    /// Whether a start is about to fast-forward, or to have its fast-forward run once the update around it is over.
+    bool willFastForward() const;
     /// For a fast-forward that the bound of its call's steps ends after `done` seconds, 0 when it ran none.
     void logEndOfFastForward(float done);
     Population step(float timeElapsed);

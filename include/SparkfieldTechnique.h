@@ -144,8 +144,8 @@ public:
 
     /// There is no limit until one is set.
     float getMaxVelocity() const { return mSettings.maxVelocity.value_or(DEFAULT_MAX_VELOCITY); }
-    /// A cap below 0 is a cap of 0, which stops every particle that has a speed; scripts refuse one.
-    void setMaxVelocity(float maxVelocity) { mSettings.maxVelocity = maxVelocity < 0 ? 0 : maxVelocity; }
+    /// A cap below 0 is a cap of 0, which stops every particle that has a speed; scripts refuse one. NaN is no cap.
+    void setMaxVelocity(float maxVelocity);
     bool isMaxVelocitySet() const { return mSettings.maxVelocity.has_value(); }
 
     // Spatial hashing, for the affectors that look at neighbours. The shape of the table is fixed by its first use.

@@ -48,8 +48,9 @@ struct FastForward
     }
 
 private:
-    /// Far more than a float's rounding of a time and an interval, and far less than one step in the bound of them.
-    static constexpr double WRITTEN_ROUNDING = 1e-6;
+    /// A few times what a float's rounding of a time and of an interval may add up to, and far less than one step in
+    /// the bound of them.
+    static constexpr double WRITTEN_ROUNDING = 4.0 * std::numeric_limits<float>::epsilon();
 
     static double maxSteps() { return ParticleSystem::MAX_FAST_FORWARD_STEPS; }
 

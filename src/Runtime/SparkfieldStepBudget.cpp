@@ -3,7 +3,7 @@
 #include "SparkfieldCallScope.h"
 #include "SparkfieldSystem.h"
 
-#include <optional>
+#include <utility>
 
 namespace Sparkfield
 {
@@ -50,14 +50,11 @@ StepBudget::FastForwarding::~FastForwarding()
     state.fastForwards -= int(mOn);
 }
 
-StepBudget::Frame::Frame(std::uint64_t frame)
-{
-    state.frame = frame;
-}
+StepBudget::Frame::Frame(std::uint64_t frame) : mOuter(std::exchange(state.frame, frame)) {}
 
 StepBudget::Frame::~Frame()
 {
-    state.frame.reset();
+    state.frame = mOuter;
 }
 
 bool StepBudget::isFastForwarding()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace Sparkfield
 {
@@ -10,8 +11,8 @@ namespace Sparkfield
 /// listener starts among them. A call is what the outermost CallScope encloses. The updates that OGRE makes in one
 /// frame share one budget, or a frame in which many copies emit would take one for each.
 ///
-/// While a fast-forward runs, each step of a system takes one, and so does each update of a technique and each start of
-/// a system that is emitted as a particle, so that the work that emitted components nest inside a step is bounded too.
+/// While a fast-forward runs, each step of a system takes one, and so does each update of a technique or system that is
+/// emitted as a particle, so that the work that emitted components nest inside a step is bounded too.
 class StepBudget
 {
 public:
@@ -36,6 +37,9 @@ public:
         ~Frame();
         Frame(const Frame&) = delete;
         Frame& operator=(const Frame&) = delete;
+
+    private:
+        std::optional<std::uint64_t> mOuter;
     };
 
     /// Whether a fast-forward runs, or a start is about to run one.

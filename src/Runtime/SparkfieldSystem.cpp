@@ -184,7 +184,7 @@ void ParticleSystem::start()
     {
         // The copies that live on in the pools start again here, and run no fast-forward of their own when this one
         // is about to run.
-        const StepBudget::FastForwarding ahead(mRun.fastForwardDue);
+        const StepBudget::FastForwarding ahead(willFastForward());
         mTechniques.forEach(
             [&](ParticleTechnique& technique)
             {

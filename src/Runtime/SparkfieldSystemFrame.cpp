@@ -130,6 +130,11 @@ std::optional<ParticleSystem::Population> ParticleSystem::runSteps(float timeEla
     // The steps are counted first, as an interval may be too small to take away from the time due.
     const double interval = mSettings.iterationInterval.seconds;
     const double due = double(mRun.timeSinceLastUpdate) + double(timeElapsed);
+    if (!(due >= interval)) // A negative time scale runs none, and NaN counts as none due.
+    {
+        mRun.timeSinceLastUpdate = std::isnan(due) ? 0 : float(due);
+        return std::nullopt;
+    }
     const double whole = std::floor(due / interval);
     const std::uint32_t steps = whole > MAX_UPDATE_STEPS ? MAX_UPDATE_STEPS : std::uint32_t(whole);
     const double rest = whole > MAX_UPDATE_STEPS ? dropSteps(due, interval) : std::max(due - whole * interval, 0.0);
@@ -262,6 +267,13 @@ void ParticleSystem::fastForward()
             return logEndOfFastForward(float(double(done) * interval));
         _update(interval);
     }
+}
+
+bool ParticleSystem::willFastForward() const
+{
+    const bool copyInsideOne = StepBudget::isFastForwarding() && mPoolOwner;
+    return mRun.fastForwardDue && isAttached() && !copyInsideOne && !StepBudget::isSpent() &&
+           FastForward{mSettings.fastForwardTime, mSettings.fastForwardInterval}.steps() > 0;
 }
 
 void ParticleSystem::logEndOfFastForward(float done)

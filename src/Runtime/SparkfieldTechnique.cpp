@@ -13,6 +13,8 @@
 #include <OgreLogManager.h>
 #include <OgreMaterialManager.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace Sparkfield
@@ -95,6 +97,14 @@ bool ParticleTechnique::isStopFade() const
 bool ParticleTechnique::hasSmoothLod() const
 {
     return mParentSystem && mParentSystem->isSmoothLod();
+}
+
+void ParticleTechnique::setMaxVelocity(float maxVelocity)
+{
+    if (std::isnan(maxVelocity))
+        mSettings.maxVelocity.reset();
+    else
+        mSettings.maxVelocity = std::max(maxVelocity, 0.0f);
 }
 
 void ParticleTechnique::setQuota(ParticleType type, std::size_t size)

@@ -182,6 +182,9 @@ TEST_F(SystemTest, EveryStartFastForwardsWithinTheBoundOfSteps)
         {"fast_forward 1000 0.01", {nan, nan}, most, false},
         {"fast_forward 1 1e-5", {nan, nan}, most, false},
         {"fast_forward 100010 1", {nan, nan}, 0, false},
+        // Rounded up to a whole step, and no further.
+        {"fast_forward 5 0.1", {nan, nan}, 50, false},
+        {"fast_forward 99999.5 1", {nan, nan}, most, false},
         {"", {100010, 1}, most, true},
         {"", {inf, 0.125f}, most, true},
         {"", {3e38f, 0.125f}, most, true},
@@ -374,6 +377,12 @@ TEST_F(SystemTest, ARestartFastForwardsTheEffectAndTheCopiesThatLiveOnStartAfres
     system->start();
     EXPECT_FLOAT_EQ(system->getTimeElapsedSinceStart(), 1);
     EXPECT_THAT(copiesElapsed(), ElementsAre(0, 0, 0));
+
+    // Where the effect runs none, the copies run their own.
+    step(0.5f);
+    system->setFastForward(0, 0);
+    system->start();
+    EXPECT_THAT(copiesElapsed(), ElementsAre(1, 1, 1));
 }
 
 TEST_F(SystemTest, ATechniqueEmittedInsideAFastForwardTakesFromItsBoundOfSteps)
@@ -416,6 +425,21 @@ TEST_F(SystemTest, AnUpdateRunsTheBoundOfStepsForEveryFrameLengthAndInterval)
             EXPECT_EQ(logged("Sparkfield: An update of system"), logLines + int(due > most));
             manager().destroyParticleSystem(system, scene);
         }
+
+    // A negative time runs none and stays due; NaN runs none and is forgotten.
+    create();
+    auto* counter = new UpdateCounter;
+    system->createTechnique()->addAffector(counter);
+    system->setIterationInterval(0.1f);
+    system->start();
+    std::vector<int> steps;
+    for (const float frame : {-0.1f, 0.25f, std::numeric_limits<float>::quiet_NaN(), 0.25f})
+    {
+        counter->updates = 0;
+        update(frame);
+        steps.push_back(counter->updates);
+    }
+    EXPECT_THAT(steps, ElementsAre(0, 1, 0, 2));
 }
 
 TEST_F(SystemTest, ACopyPlaysFromTheFrameAfterItsEmissionWhereverOgreListsItsController)

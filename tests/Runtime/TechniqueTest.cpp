@@ -155,6 +155,8 @@ TEST_F(TechniqueTest, CapsTheVelocityAndLeavesFrozenParticlesBe)
 
     technique()->setMaxVelocity(-std::numeric_limits<float>::infinity());
     EXPECT_EQ(technique()->getMaxVelocity(), 0);
+    technique()->setMaxVelocity(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_FALSE(technique()->isMaxVelocitySet());
     technique()->setMaxVelocity(0.5f);
     particle(0).direction = {20, 0, 0};
     update(1);
