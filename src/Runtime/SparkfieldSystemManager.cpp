@@ -156,6 +156,11 @@ void ParticleSystemManager::destroyAllParticleSystems(Ogre::SceneManager* sceneM
     mSystems->destroyAll(sceneManager);
 }
 
+Ogre::String ParticleSystemManager::_nameEmittedSystem(const Ogre::String& templateName, const ParticlePool* pool)
+{
+    return mSystems->nameEmitted(templateName, pool);
+}
+
 void ParticleSystemManager::removeAndDestroyDanglingSceneNodes(Ogre::SceneNode* node)
 {
     if (!node)
