@@ -6,6 +6,7 @@
 #include "support/RegisteredTypes.h"
 #include "support/Resources.h"
 
+#include <algorithm>
 #include <ostream>
 #include <set>
 
@@ -18,18 +19,27 @@ namespace
 using enum Slot;
 using Form = std::vector<Slot>;
 
-/// Whether the line reads without an error inside the sections with these headers, outermost first.
-bool reads(Testing::Engine& engine, const std::vector<std::string>& headers, const Property& property, const Form& form)
+/// Numbers to try on a row, in turn, until one is taken: some rows refuse 1, as a chain's smallest count of elements
+/// is 2.
+constexpr const char* SAMPLE_NUMBERS[] = {"1", "2", "10", "0"};
+
+/// Whether the line reads without an error inside the sections with these headers, outermost first. Every number on it
+/// is `number`.
+bool reads(Testing::Engine& engine, const std::vector<std::string>& headers, const Property& property, const Form& form,
+           std::string_view number)
 {
     std::string script;
     for (const std::string& header : headers)
         script += header + "\n{\n";
     script += property.getKeywords().front();
     for (const Slot slot : form)
-        script += slot == Word      ? " " + std::string(property.getWords().front())
-                  : slot == Number  ? " 1"
-                  : slot == Boolean ? " true"
-                                    : " A";
+    {
+        script += ' ';
+        script += slot == Word      ? property.getWords().front()
+                  : slot == Number  ? number
+                  : slot == Boolean ? std::string_view("true")
+                                    : std::string_view("A");
+    }
     for (std::size_t i = 0; i < headers.size(); ++i)
         script += "\n}";
     return engine.compile(script + "\n").empty();
@@ -37,10 +47,17 @@ bool reads(Testing::Engine& engine, const std::vector<std::string>& headers, con
 
 std::vector<Form> formsOf(Testing::Engine& engine, const std::vector<std::string>& headers, const Property& property)
 {
-    const auto readable = [&](std::vector<Form> forms)
+    // The forms that read with the first number that any of them reads with.
+    const auto readable = [&](const std::vector<Form>& forms)
     {
-        std::erase_if(forms, [&](const Form& form) { return !reads(engine, headers, property, form); });
-        return forms;
+        for (const char* number : SAMPLE_NUMBERS)
+        {
+            std::vector<Form> read = forms;
+            std::erase_if(read, [&](const Form& form) { return !reads(engine, headers, property, form, number); });
+            if (!read.empty())
+                return read;
+        }
+        return std::vector<Form>();
     };
     if (!property.getWords().empty())
         return readable({{Word}, {Word, Number}, {Word, Name}, {Word, Name, Boolean}});

@@ -1,4 +1,8 @@
 // The entry points of libFuzzer. With --dictionary as its only argument, the program prints its dictionary instead.
+//
+// Every input plays in an engine of its own, but one process plays many, and OGRE orders its controllers, and a
+// scene's objects, by addresses and by names that hold addresses. An input may therefore play differently after
+// others than alone; naming the files that ran before it, and then it, plays them in that order in one process.
 
 #include "Grammar.h"
 #include "Mutator.h"
@@ -26,6 +30,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
         grammar().writeDictionary(std::cout);
         std::exit(0);
     }
+    // Learnt before the first input, as in a replay, rather than at the first mutation, between two inputs.
+    grammar();
     return 0;
 }
 

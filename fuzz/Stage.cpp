@@ -236,17 +236,17 @@ std::size_t play(Testing::Engine& engine, const Ogre::String& templateName)
     system->pause();
     stage.frames({0.1f});
     system->resume();
-    stage.frames({1});
+    stage.frames({1, 10});
 
     // Out of sight.
     stage.placeCamera(-20000);
-    stage.frames({0.1f, 0.1f});
+    stage.frames({0.1f, 100, 0.1f});
 
     system->stop();
     stage.placeCamera(0);
     stage.node->setPosition(0, 0, 0);
     despiteMissingMesh([&] { system->start(); });
-    stage.frames({0.25f, 0.1f});
+    stage.frames({0.25f, 100, 0.1f});
 
     system->stopFade();
     stage.frames({0.25f});

@@ -30,7 +30,8 @@ void despiteMissingMesh(Call call)
     }
 }
 
-/// Plays a template in a scene of its own, with a moving node and camera: start, pause, stop, restart, fade, destroy.
+/// Plays a template in a scene of its own, with a moving node and camera: start, pause, stop, restart, fade, destroy;
+/// in frames from none to 100 s long.
 /// Gives the number of renderables that were queued for drawing.
 std::size_t play(Testing::Engine& engine, const Ogre::String& templateName);
 

@@ -35,6 +35,7 @@ class ParticleEventHandler;
 class ParticleEventHandlerFactory;
 class ParticleObserver;
 class ParticleObserverFactory;
+class ParticlePool;
 class ParticleRenderer;
 class ParticleRendererFactory;
 class ParticleSystem;
@@ -81,6 +82,9 @@ public:
     void destroyParticleSystem(ParticleSystem* system, Ogre::SceneManager* sceneManager);
     void destroyParticleSystem(const Ogre::String& name, Ogre::SceneManager* sceneManager);
     void destroyAllParticleSystems(Ogre::SceneManager* sceneManager);
+    /// A name that no living system has, for one that a pool emits. Each manager numbers them from 0, so that what ran
+    /// before it in the process does not change them.
+    Ogre::String _nameEmittedSystem(const Ogre::String& templateName, const ParticlePool* pool);
 
     /// Destroys the children of the node whose names begin with "Sparkfield", as those of the library's own nodes do.
     void removeAndDestroyDanglingSceneNodes(Ogre::SceneNode* node);

@@ -3,7 +3,6 @@
 #include "SparkfieldParticlePool.h"
 
 #include "Model/SparkfieldEmissionChain.h"
-#include "Model/SparkfieldUniqueName.h"
 #include "SparkfieldOwnedNode.h"
 #include "SparkfieldSystem.h"
 #include "SparkfieldSystemManager.h"
@@ -31,12 +30,6 @@ std::vector<Component*> select(Owner& owner, Component* (Owner::*getter)(std::si
 bool isMarked(const Particle& component)
 {
     return component._isMarkedForEmission();
-}
-
-Ogre::String nextSystemName(const Ogre::String& templateName, const ParticlePool* pool)
-{
-    static std::uint64_t number = 0;
-    return uniqueName(templateName, pool) + std::to_string(number++);
 }
 
 } // namespace
@@ -185,7 +178,7 @@ void ParticlePool::_increaseParticleSystemPool(std::size_t missing, ParticleTech
 
               auto node = std::make_unique<OwnedNode>(owner->getParentSceneNode()->createChildSceneNode());
               ParticleSystem* system =
-                  manager.createParticleSystem(nextSystemName(name, this), name, owner->getSceneManager());
+                  manager.createParticleSystem(manager._nameEmittedSystem(name, this), name, owner->getSceneManager());
               system->_setPoolOwner(&technique);
               system->setVisible(false);
               node->get()->attachObject(system);

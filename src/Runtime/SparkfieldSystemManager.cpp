@@ -159,6 +159,11 @@ void ParticleSystemManager::destroyAllParticleSystems(Ogre::SceneManager* sceneM
     mSystems->destroyAll(sceneManager);
 }
 
+Ogre::String ParticleSystemManager::_nameEmittedSystem(const Ogre::String& templateName, const ParticlePool* pool)
+{
+    return mSystems->nameEmitted(templateName, pool);
+}
+
 void ParticleSystemManager::removeAndDestroyDanglingSceneNodes(Ogre::SceneNode* node)
 {
     if (!node)

@@ -1,8 +1,11 @@
 #include "Runtime/SparkfieldSystemRegistry.h"
 
+#include "Model/SparkfieldUniqueName.h"
 #include "SparkfieldSystemFactory.h"
 
 #include <OgreSceneManager.h>
+
+#include <algorithm>
 
 namespace Sparkfield
 {
@@ -87,14 +90,34 @@ void SystemRegistry::destroyRetired()
 
 void SystemRegistry::destroyEverything()
 {
+    // Destroying one may destroy others, and their listeners may make more.
     while (!mAlive.empty())
-        destroyNow(**mAlive.begin());
+        for (ParticleSystem* system : aliveInOrderMade())
+            if (mAlive.contains(system))
+                destroyNow(*system);
 }
 
 ParticleSystem* SystemRegistry::adopt(Owned<ParticleSystem> system)
 {
-    mAlive.insert(system.get());
+    mAlive.emplace(system.get(), mSystemsMade++);
     return system.release();
+}
+
+Ogre::String SystemRegistry::nameEmitted(const Ogre::String& templateName, const void* pool)
+{
+    return uniqueName(templateName, pool) + std::to_string(mEmittedNamed++);
+}
+
+std::vector<ParticleSystem*> SystemRegistry::aliveInOrderMade() const
+{
+    std::vector<std::pair<std::uint64_t, ParticleSystem*>> made;
+    made.reserve(mAlive.size());
+    for (const auto& [system, number] : mAlive)
+        made.emplace_back(number, system);
+    std::ranges::sort(made);
+    std::vector<ParticleSystem*> systems(made.size());
+    std::ranges::transform(made, systems.begin(), [](const auto& entry) { return entry.second; });
+    return systems;
 }
 
 void SystemRegistry::dispose(ParticleSystem* system)
@@ -110,7 +133,8 @@ void SystemRegistry::dispose(ParticleSystem* system)
 
 void SystemRegistry::leaveScene(const Ogre::SceneManager& scene)
 {
-    for (const Link<ParticleSystem>& system : std::vector<Link<ParticleSystem>>(mAlive.begin(), mAlive.end()))
+    const std::vector<ParticleSystem*> alive = aliveInOrderMade();
+    for (const Link<ParticleSystem>& system : std::vector<Link<ParticleSystem>>(alive.begin(), alive.end()))
         if (system)
             system->leaveScene(scene);
 }

@@ -3,8 +3,9 @@
 #include "Runtime/SparkfieldSceneWatch.h"
 #include "SparkfieldSystem.h"
 
+#include <cstdint>
 #include <map>
-#include <set>
+#include <vector>
 
 namespace Sparkfield
 {
@@ -30,7 +31,15 @@ public:
     ParticleSystem* adopt(Owned<ParticleSystem> system);
     void dispose(ParticleSystem* system);
 
+    /// A name for a system that the pool emits: the pool's address and a number counted by this registry. No living
+    /// system has it, not even a destroyed one that lingers in its scene until the frame ends.
+    Ogre::String nameEmitted(const Ogre::String& templateName, const void* pool);
+
 private:
+    /// Walks go in the order in which the systems were made, not by address, so that their listeners hear of them
+    /// alike in every run.
+    std::vector<ParticleSystem*> aliveInOrderMade() const;
+
     /// Takes every system off the nodes of a scene whose destruction begins.
     void leaveScene(const Ogre::SceneManager& scene);
 
@@ -38,7 +47,10 @@ private:
     void destroyNow(ParticleSystem& system);
 
     std::map<Ogre::String, ParticleSystem*> mByName;
-    std::set<ParticleSystem*> mAlive;
+    /// Each with its number in the order made.
+    std::map<ParticleSystem*, std::uint64_t> mAlive;
+    std::uint64_t mSystemsMade = 0;
+    std::uint64_t mEmittedNamed = 0;
     std::vector<Link<ParticleSystem>> mRetired;
     SceneWatches mScenes{[this](const Ogre::SceneManager& scene) { leaveScene(scene); }};
 };

@@ -28,7 +28,9 @@ struct Action
 /// Everything that the host can do.
 std::vector<Action> allActions();
 
-/// Plays seeds 1 to `defaultSeeds`, or what the environment asks for; see CONTRIBUTING.md.
+/// Plays seeds 1 to `defaultSeeds`, or what the environment asks for; see CONTRIBUTING.md. Each seed has an engine of
+/// its own, but OGRE runs controllers in the order of their addresses and walks a scene's objects by names that hold
+/// addresses, so a seed may play differently after others than alone: replay the range from its first seed.
 void playSeeds(Graphics graphics, unsigned defaultSeeds);
 
 /// The entity on whose bone the object hangs, or null.
