@@ -35,6 +35,9 @@ public:
     void _notifyStart() override;
     void _initParticlePosition(Particle* particle) override { _place(*particle, mMasterPosition); }
     void _initParticleDirection(Particle* particle) override;
+    /// The master's speed times the velocity, held within the world's limit: a slave of a slave, or one that follows
+    /// its own particles, would otherwise multiply it again with each particle until it is infinite.
+    void _initParticleVelocity(Particle* particle) override;
 
     using ParticleEmitter::_anchor;
     void copyAttributesTo(ParticleEmitter* emitter) override;

@@ -1,7 +1,9 @@
 #include "ParticleEmitters/SparkfieldSlaveEmitter.h"
 
+#include "Model/SparkfieldLimits.h"
 #include "Model/SparkfieldScopedValue.h"
 #include "ParticleBehaviours/SparkfieldSlaveBehaviour.h"
+#include "SparkfieldMath.h"
 #include "SparkfieldSystem.h"
 #include "SparkfieldTechnique.h"
 
@@ -85,6 +87,16 @@ void SlaveEmitter::_initParticleDirection(Particle* particle)
     _aim(*particle, mMasterDirection);
     if (auto* behaviour = dynamic_cast<SlaveBehaviour*>(particle->getBehaviour("Slave")))
         behaviour->masterParticle = mMasterParticle;
+}
+
+void SlaveEmitter::_initParticleVelocity(Particle* particle)
+{
+    ParticleEmitter::_initParticleVelocity(particle);
+    if (!isPlaceable(particle->direction)) [[unlikely]]
+    {
+        particle->direction = heldWithinLimit(particle->direction);
+        particle->originalScaledDirectionLength = lengthOf(particle->direction);
+    }
 }
 
 void SlaveEmitter::copyAttributesTo(ParticleEmitter* emitter)

@@ -214,13 +214,37 @@ TEST_F(SlaveEmitterTest, AnExceptionFromAListenerDoesNotLeaveItEmittingAtItsOwnR
 
 TEST_F(SlaveEmitterTest, AChainOfSlavesEndsLongBeforeTheStackDoes)
 {
-    std::string chain = named("T0", section("Point", "emission_rate 1"));
+    std::string chain = named("T0", section("Point", "emission_rate 1\n velocity 100"));
     for (int link = 1; link <= 101; ++link)
-        chain += named("T" + std::to_string(link), slaveOf("T" + std::to_string(link - 1)));
+        chain += named("T" + std::to_string(link), slaveOf("T" + std::to_string(link - 1), "velocity 100"));
     play(inSystem(chain));
     update(1, 2);
     EXPECT_EQ(particles(100).size(), 2u);
     EXPECT_EQ(particles(101).size(), 0u);
+    // Each link multiplies the speed by the velocity of 100 once more.
+    for (int link = 0; link <= 100; ++link)
+        EXPECT_THAT(particles(link), testing::Each(testing::Truly([](const VisualParticle* each)
+                                                                  { return isPlaceable(each->direction); })))
+            << "link " << link;
+}
+
+TEST_F(SlaveEmitterTest, OneThatEmitsAtItsOwnRateAndFollowsItsOwnParticlesKeepsThemFinite)
+{
+    // Each of its own particles is a master of the next, whose speed is that one's times the velocity.
+    play(inTechnique(section("Point", "emission_rate 1\n velocity 100") + slaveOf("\"\"", "velocity 100")));
+    technique()->setName("Both");
+    static_cast<SlaveEmitter*>(technique()->getEmitter(1))->setMasterTechniqueName("Both");
+    update(0.1f);
+    for (int frame = 0; frame < 30; ++frame)
+    {
+        // As a handler that enables components would, since each master's particle leaves it off again.
+        technique()->getEmitter(1)->setEnabled(true);
+        update(0.1f);
+    }
+    ASSERT_GT(particles().size(), 100u);
+    EXPECT_THAT(particles(),
+                testing::Each(testing::Truly([](const VisualParticle* each)
+                                             { return isPlaceable(each->direction) && isFinite(each->position); })));
 }
 
 TEST_F(SlaveEmitterTest, EmitsWithoutAllocating)
