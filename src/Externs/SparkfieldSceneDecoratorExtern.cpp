@@ -64,7 +64,7 @@ void SceneDecoratorExtern::show()
     }
     createEntity();
     if (!mNode)
-        mNode.reset(parent->createChildSceneNode(uniqueName("Sparkfield", this) + std::to_string(mNodesMade++)));
+        mNode.reset(makeChildNode(*parent, uniqueName("Sparkfield", this) + std::to_string(mNodesMade++)));
     if (mEntity && !mEntity->isAttached())
         mNode->attachObject(mEntity);
     mShown = true;

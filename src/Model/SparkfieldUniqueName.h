@@ -33,4 +33,7 @@ Ogre::String firstFreeName(const Ogre::String& name, IsTaken isTaken)
 /// that an object of the type holds there.
 Ogre::String freeObjectName(const Ogre::SceneManager& scene, const Ogre::String& type, const Ogre::String& name);
 
+/// A child of the node under the first free name of a scene node, which OGRE also throws for when a node holds it.
+Ogre::SceneNode* makeChildNode(Ogre::SceneNode& parent, const Ogre::String& name);
+
 } // namespace Sparkfield

@@ -71,7 +71,7 @@ Ogre::String SlotRenderer::makeObjectName(const Ogre::SceneManager& scene, const
 
 Ogre::SceneNode* SlotRenderer::makeNode(Ogre::SceneNode& parent, std::optional<std::size_t> index) const
 {
-    return parent.createChildSceneNode(makeName("Sparkfield", index));
+    return makeChildNode(parent, makeName("Sparkfield", index));
 }
 
 void SlotRenderer::releaseSlots()

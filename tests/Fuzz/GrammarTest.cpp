@@ -28,6 +28,7 @@ TEST(FuzzGrammarTest, EveryLineOfEverySectionHasAForm)
                    {"system A", "technique", "camera_dependency", "texture_coords_set", "velocity dyn_random",
                     "velocity dyn_curved_linear", "velocity dyn_curved_spline", "velocity dyn_oscillate"});
 
+    std::size_t lines = 0;
     for (const std::string& header : headers)
     {
         for (const Row& row : grammar.rowsOf(wordsOf(header)))
@@ -35,11 +36,14 @@ TEST(FuzzGrammarTest, EveryLineOfEverySectionHasAForm)
             // A row that reads only sections is written as one.
             if (row.property->readsLines())
             {
+                ++lines;
                 EXPECT_THAT(row.forms, testing::Not(testing::IsEmpty()))
                     << header << ": " << row.property->getKeywords().front();
             }
         }
     }
+    // The types' own rows and the common ones, not a grammar that knows none.
+    EXPECT_GT(lines, 300u);
 }
 
 } // namespace

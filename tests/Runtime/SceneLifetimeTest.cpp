@@ -402,6 +402,15 @@ TEST_F(SceneLifetimeTest, AnObjectThatTheHostMakesUnderANameThatTheLibraryUsedSt
                 for (const auto& [name, object] : home->getMovableObjects(type))
                     taken.emplace_back(type, name, nullptr);
             ASSERT_FALSE(taken.empty());
+            std::vector<std::string> nodeNames;
+            const std::function<void(const Ogre::Node&)> listNodes = [&](const Ogre::Node& node)
+            {
+                if (node.getName().starts_with("Sparkfield"))
+                    nodeNames.push_back(node.getName());
+                for (const Ogre::Node* child : node.getChildren())
+                    listNodes(*child);
+            };
+            listNodes(*home->getRootSceneNode());
 
             release(effect, home);
             for (auto& [type, name, object] : taken)
@@ -410,7 +419,18 @@ TEST_F(SceneLifetimeTest, AnObjectThatTheHostMakesUnderANameThatTheLibraryUsedSt
                 home->getRootSceneNode()->createChildSceneNode()->attachObject(object);
                 ++expected[type];
             }
+            // The nodes too, where the library has let go of them.
+            std::vector<std::pair<std::string, Ogre::SceneNode*>> nodesTaken;
+            for (const std::string& name : nodeNames)
+                if (!home->hasSceneNode(name))
+                    nodesTaken.emplace_back(name, home->getRootSceneNode()->createChildSceneNode(name));
+            if (when != releases.front().first)
+            {
+                ASSERT_FALSE(nodesTaken.empty());
+            }
             EXPECT_NO_THROW(step(0.1f, 3));
+            for (const auto& [name, hostNode] : nodesTaken)
+                EXPECT_EQ(home->getSceneNode(name, false), hostNode) << name;
             EXPECT_EQ(census({home}), expected);
             for (const auto& [type, name, object] : taken)
             {

@@ -27,6 +27,15 @@ protected:
     }
 
     std::size_t numberOfSystems() { return scene->getMovableObjects("SFParticleSystem").size(); }
+
+    /// How long each copy of a system that the first technique emits has played since its start.
+    std::vector<float> copiesElapsed()
+    {
+        std::vector<float> times;
+        technique()->_getParticlePool()->forEachActive(
+            [&](Particle& copy) { times.push_back(static_cast<ParticleSystem&>(copy).getTimeElapsedSinceStart()); });
+        return times;
+    }
 };
 
 TEST_F(SystemTest, OneBuiltInCodeIsDrivenThroughEveryStateByTheFrameLoop)
@@ -271,23 +280,15 @@ TEST_F(SystemTest, ACopyThatStartsInsideAFastForwardRunsNoneOfItsOwn)
         create("Test");
         auto* counter = new UpdateCounter;
         technique()->addAffector(counter);
-        const auto startedCopies = [this]
-        {
-            std::vector<float> times;
-            technique()->_getParticlePool()->forEachActive(
-                [&](Particle& copy)
-                { times.push_back(static_cast<ParticleSystem&>(copy).getTimeElapsedSinceStart()); });
-            return times;
-        };
 
         system->start();
         EXPECT_EQ(counter->updates, steps);
-        EXPECT_THAT(startedCopies(), testing::Each(0));
-        EXPECT_FALSE(startedCopies().empty());
+        EXPECT_THAT(copiesElapsed(), testing::Each(0));
+        EXPECT_FALSE(copiesElapsed().empty());
 
         // A copy that starts in play fast-forwards as it does anywhere else.
         step(0.5f, 2);
-        EXPECT_THAT(startedCopies(), Contains(testing::Ge(fastForward)));
+        EXPECT_THAT(copiesElapsed(), Contains(testing::Ge(fastForward)));
     }
 }
 
@@ -363,13 +364,6 @@ TEST_F(SystemTest, ARestartFastForwardsTheEffectAndTheCopiesThatLiveOnStartAfres
         "fast_forward 1 0.0625\n" +
         section("technique", "emitted_system_quota 3\n" + burst(3, "time_to_live 100\nemits system_particle Test"))));
     create("Test");
-    const auto copiesElapsed = [this]
-    {
-        std::vector<float> times;
-        technique()->_getParticlePool()->forEachActive(
-            [&](Particle& copy) { times.push_back(static_cast<ParticleSystem&>(copy).getTimeElapsedSinceStart()); });
-        return times;
-    };
     system->start();
     step(0.5f, 2);
     ASSERT_THAT(copiesElapsed(), ElementsAre(testing::Gt(0), testing::Gt(0), testing::Gt(0)));
@@ -446,13 +440,6 @@ TEST_F(SystemTest, ACopyPlaysFromTheFrameAfterItsEmissionWhereverOgreListsItsCon
 {
     compile(section("system Copy", section("technique")));
     playWith("", "emitted_system_quota 8\n" + burst(8, "emits system_particle Copy"));
-    const auto copiesElapsed = [this]
-    {
-        std::vector<float> times;
-        technique()->_getParticlePool()->forEachActive(
-            [&](Particle& copy) { times.push_back(static_cast<ParticleSystem&>(copy).getTimeElapsedSinceStart()); });
-        return times;
-    };
 
     step(0.25f);
     EXPECT_THAT(copiesElapsed(), testing::AllOf(testing::SizeIs(8), testing::Each(0)));
