@@ -49,7 +49,8 @@ void SphereCollider::calculateDirectionAfterCollision(Particle* particle, Ogre::
             distance = particle->direction.length() > 0 ? particle->direction : Ogre::Vector3::UNIT_Y;
             distanceLength = distance.length();
         }
-        particle->position = mDerivedPosition + distance * (scaledRadius() / distanceLength);
+        // A scale can make the sphere endless, and its surface infinitely far: the particle then stays where it is.
+        assignUnlessRunaway(particle->position, mDerivedPosition + distance * (scaledRadius() / distanceLength));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "support/Fixture.h"
+#include "support/Probes.h"
 #include "support/RoundTrip.h"
 
 #include "ParticleAffectors/SparkfieldBoxCollider.h"
@@ -260,6 +261,20 @@ TEST_F(ColliderTest, CollisionsThatGainSpeedNeverOverflow)
         update(0.1f, 400);
         EXPECT_TRUE(isFinite(particle().position) && isFinite(particle().direction));
         EXPECT_TRUE(std::isfinite(particle().zRotationSpeed));
+    }
+}
+
+TEST_F(ColliderTest, AFlowOverASphereThatTheScaleMakesEndlessKeepsTheParticleFinite)
+{
+    for (const std::string scale : {"inf 0 0", "3e38 3e38 3e38"})
+    {
+        SCOPED_TRACE(scale);
+        play(inSystem("scale " + scale + "\n" +
+                      section("technique", burst(1, "velocity 10\ntime_to_live 100") +
+                                               section("affector SphereCollider", "collision_type flow"))));
+        update(0.1f, 3);
+        ASSERT_EQ(particles().size(), 1u);
+        EXPECT_TRUE(isFinite(particle().position));
     }
 }
 
