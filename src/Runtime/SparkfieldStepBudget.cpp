@@ -62,6 +62,11 @@ bool StepBudget::isFastForwarding()
     return state.fastForwards > 0;
 }
 
+bool StepBudget::isInFrame()
+{
+    return state.frame.has_value();
+}
+
 bool StepBudget::isSpent()
 {
     return left() == 0;

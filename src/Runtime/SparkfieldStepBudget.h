@@ -29,7 +29,7 @@ public:
         bool mOn;
     };
 
-    /// Makes the updates of OGRE's frame `frame`, inside it, share one budget.
+    /// Marks the updates of OGRE's frame `frame` while they run, so that they share one budget.
     class Frame
     {
     public:
@@ -44,6 +44,8 @@ public:
 
     /// Whether a fast-forward runs, or a start is about to run one.
     static bool isFastForwarding();
+    /// Whether OGRE's controllers are updating systems now.
+    static bool isInFrame();
     static bool isSpent();
 
     /// Takes one step while a fast-forward runs; false, and no step, once the budget is spent.

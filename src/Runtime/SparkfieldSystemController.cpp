@@ -11,23 +11,13 @@
 namespace Sparkfield
 {
 
-namespace
-{
-
-/// How many systems OGRE's controllers are updating now, one inside the other: 0 or 1, unless an update makes OGRE
-/// update its controllers.
-int updating = 0;
-
-} // namespace
-
 ParticleSystemUpdateValue::ParticleSystemUpdateValue(ParticleSystem* system) : mSystem(system) {}
 
 void ParticleSystemUpdateValue::setValue(float timeElapsed)
 {
     const ScopedFlag inCall(mInCall);
-    const ScopedValue during(updating, updating + 1);
     const unsigned long frame = Ogre::Root::getSingleton().getNextFrameNumber();
-    const StepBudget::Frame sharedBudget(frame);
+    const StepBudget::Frame updating(frame);
     if (mSystem && frame != mSkippedFrame)
         mSystem->_update(timeElapsed);
 }
@@ -42,7 +32,7 @@ void SystemController::create(ParticleSystem& system)
     // A system that is moved to another node from inside its update has had this frame's time. One that is attached
     // while OGRE updates its controllers, as an emitted copy is, starts at the next frame: OGRE would otherwise update
     // it in this one or not by where the controller lies in memory.
-    if (updating > 0)
+    if (StepBudget::isInFrame())
         value->mSkippedFrame = Ogre::Root::getSingleton().getNextFrameNumber();
     else if (mValue)
         value->mSkippedFrame = mValue->mSkippedFrame;
